@@ -1,0 +1,68 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace {
+template <class T>
+bool number(const std::string& s, T& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+}  // namespace
+
+const char* usageText() {
+    return "usage: zibou [--data-dir DIR] [--seed N] [--quality low|medium|high] [--fullscreen]\n"
+           "             [--headless] [--frames N] [--script FILE] [--trace FILE] [--level N] [--check-assets]\n";
+}
+
+bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& err) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= args.size()) {
+                err = "option " + a + " needs a value";
+                return false;
+            }
+            v = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--data-dir") {
+            if (!value(o.dataDir)) return false;
+        } else if (a == "--seed") {
+            unsigned long long s = 0;
+            if (!value(v)) return false;
+            if (!number(v, s)) return err = "--seed wants a whole number, not '" + v + "'", false;
+            o.seed = s;
+        } else if (a == "--quality") {
+            if (!value(v)) return false;
+            if (v == "low") o.quality = 0.5f;
+            else if (v == "medium") o.quality = 0.75f;
+            else if (v == "high") o.quality = 1.0f;
+            else return err = "--quality wants low, medium or high, not '" + v + "'", false;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--frames") {
+            if (!value(v)) return false;
+            if (!number(v, o.frames) || o.frames < 0) return err = "--frames wants a count, not '" + v + "'", false;
+        } else if (a == "--script") {
+            if (!value(o.script)) return false;
+        } else if (a == "--trace") {
+            if (!value(o.trace)) return false;
+        } else if (a == "--level") {
+            if (!value(v)) return false;
+            if (!number(v, o.level) || o.level < 1 || o.level > 16)
+                return err = "--level wants a level from 1 to 16, not '" + v + "'", false;
+        } else if (a == "--check-assets") {
+            o.checkAssets = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else {
+            err = "unknown option '" + a + "'";
+            return false;
+        }
+    }
+    return true;
+}

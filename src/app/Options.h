@@ -1,0 +1,24 @@
+// The command line of the program.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Options {
+    std::string dataDir;
+    std::optional<unsigned long long> seed;
+    float quality = 1.0f;
+    bool fullscreen = false;
+    bool headless = false;
+    long frames = -1;
+    std::string script;
+    std::string trace;
+    int level = 0;
+    bool checkAssets = false;
+    bool help = false;
+};
+
+// False with a message naming the bad argument.
+bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error);
+const char* usageText();

@@ -1,0 +1,48 @@
+// Scripted runs: one command a line, '#' starts a comment. The commands drive the engine exactly as
+// a player would (touches and the primary pointer, keys, activation) and can save what the stage
+// shows. A bad line is reported with its number before anything runs.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+
+struct ScriptCommand {
+    enum Kind { Wait, Tap, Down, Move, Up, TapObject, TapClass, WaitFor, KeyPress, Deactivate, Activate, Screenshot, DumpTree };
+    Kind kind = Wait;
+    int line = 0;
+    long n = 0;
+    int id = 0;
+    float x = 0, y = 0;
+    std::string text;
+    eng::Key key = eng::Key::Other;
+};
+
+bool parseScript(const std::string& text, std::vector<ScriptCommand>& out, std::string& error);
+
+// A stage point where a tap reaches `obj` (or one of its parts); false when it is hidden or covered.
+bool findTapPoint(eng::Engine& e, eng::DisplayObject* obj, eng::Point& out);
+// The topmost visible, touchable object of class `cls`.
+eng::DisplayObject* findTouchableOfClass(eng::Engine& e, const std::string& cls, eng::Point& at);
+std::string dumpTree(const eng::DisplayObject& root);
+
+class ScriptRunner {
+public:
+    // `tick` advances one frame and returns false once the run must end (frame limit or quit).
+    ScriptRunner(eng::Engine& e, std::function<bool()> tick, std::function<bool(const std::string&)> screenshot);
+    // Runs every command; false when the run was ended early by `tick`.
+    bool run(const std::vector<ScriptCommand>& cmds);
+    // Commands that failed in a way the caller must report (a screenshot that could not be written).
+    const std::vector<std::string>& failures() const { return failures_; }
+
+private:
+    void tap(float x, float y);
+    void missed(const std::string& what);
+    eng::Engine& e_;
+    std::function<bool()> tick_;
+    std::function<bool(const std::string&)> screenshot_;
+    std::vector<std::string> failures_;
+    bool ended_ = false;
+};

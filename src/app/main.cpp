@@ -1,0 +1,171 @@
+// zibou: the game, in a window or headless for scripted runs and tests.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/CheckAssets.h"
+#include "app/Options.h"
+#include "app/Script.h"
+#include "engine/Engine.h"
+#include "engine/SdlHost.h"
+#include "engine/SvgRaster.h"
+#include "level/LevelClasses.h"
+#include "shell/Classes.h"
+#include "shell/Game.h"
+#include "shell/SoundControl.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string envOr(const char* var, const std::string& fallback) {
+    const char* v = std::getenv(var);
+    return v && *v ? std::string(v) : fallback;
+}
+
+// Assets sit beside the program when installed, else in the source tree it was built from.
+std::string assetRoot() {
+    if (const char* v = std::getenv("ZIBOU_ASSETS"); v && *v) return v;
+    if (const std::string base = eng::programFolder(); !base.empty()) {
+        fs::path p = fs::path(base) / "assets";
+        std::error_code ec;
+        if (fs::is_directory(p / "art", ec)) return p.string();
+    }
+    return ZIBOU_DEFAULT_ASSETS;
+}
+
+std::string soundRoot() {
+    if (const char* v = std::getenv("ZIBOU_SOUNDS"); v && *v) return v;
+    if (const std::string base = eng::programFolder(); !base.empty()) {
+        fs::path p = fs::path(base) / "data";
+        std::error_code ec;
+        if (fs::is_directory(p / "Sound", ec)) return p.string();
+    }
+    return ZIBOU_DEFAULT_SOUNDS;
+}
+
+std::string defaultDataDir() {
+    const std::string out = eng::userDataFolder("Peekwood", "Zibou");
+    return out.empty() ? std::string(".") : out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    std::string err;
+    if (!parseOptions(std::vector<std::string>(argv + 1, argv + argc), opt, err)) {
+        std::fprintf(stderr, "zibou: %s\n%s", err.c_str(), usageText());
+        return 2;
+    }
+    if (opt.help) {
+        std::fputs(usageText(), stdout);
+        return 0;
+    }
+    std::vector<ScriptCommand> script;
+    if (!opt.script.empty()) {
+        std::ifstream in(opt.script);
+        if (!in) {
+            std::fprintf(stderr, "zibou: cannot read script %s\n", opt.script.c_str());
+            return 2;
+        }
+        std::stringstream ss;
+        ss << in.rdbuf();
+        if (!parseScript(ss.str(), script, err)) {
+            std::fprintf(stderr, "zibou: %s\n", err.c_str());
+            return 2;
+        }
+    }
+
+    eng::Engine engine;
+    engine.setLogToStderr(std::getenv("ZIBOU_DEVLOG") != nullptr);
+    if (opt.seed) engine.random().seed(*opt.seed);
+    else engine.random().seed(eng::entropySeed());
+    if (!opt.trace.empty() && !engine.trace().open(opt.trace)) {
+        std::fprintf(stderr, "zibou: cannot write trace %s\n", opt.trace.c_str());
+        return 2;
+    }
+    const std::string assets = assetRoot();
+    const std::string sounds = soundRoot();
+    std::vector<eng::Problem> artProblems;
+    engine.art().loadFolder(assets + "/art", artProblems);
+    RegisterGameClasses(engine.registry());
+    RegisterLevelClasses(engine.registry());
+
+    if (opt.checkAssets) {
+        CheckResult r = checkAssets(engine, sounds);
+        r.problems.insert(r.problems.begin(), artProblems.begin(), artProblems.end());
+        for (const eng::Problem& p : r.problems)
+            std::printf("%s%s%s: %s\n", p.file.c_str(), p.symbol.empty() ? "" : ": ", p.symbol.c_str(), p.message.c_str());
+        std::printf("%zu symbols, %zu problems\n", r.symbols, r.problems.size());
+        return r.problems.empty() ? 0 : 1;
+    }
+    for (const eng::Problem& p : artProblems) engine.log("art: " + p.file + " " + p.symbol + ": " + p.message);
+
+    const std::string dataDir = opt.dataDir.empty() ? defaultDataDir() : opt.dataDir;
+    eng::HostOptions ho;
+    ho.headless = opt.headless;
+    ho.fullscreen = opt.fullscreen;
+    ho.quality = opt.quality;
+    ho.soundRoot = sounds;
+    ho.cacheDir = envOr("ZIBOU_CACHE", (fs::path(dataDir) / "raster-cache").string());
+    eng::SdlHost host;
+    if (!host.init(engine, ho, err)) {
+        std::fprintf(stderr, "zibou: %s\n", err.c_str());
+        if (!opt.headless) return 1;
+        // Headless runs go on without pictures; only screenshots need the renderer.
+    }
+    eng::RasterMasks masks(ho.cacheDir);
+    engine.setPixelHitTester(&masks);
+    eng::RecordingAudio recorded;
+    if (opt.headless) engine.setAudio(&recorded);
+    SoundControl::Bind(&engine);
+
+    auto game = std::make_shared<Game>(engine, Game::Config{dataDir, assets + "/strings"});
+    engine.setRoot(game);
+    game->Start(opt.level);
+    engine.activate();
+
+    int rc = 0;
+    if (opt.headless) {
+        const long limit = opt.frames >= 0 ? opt.frames : (script.empty() ? 300 : -1);
+        auto tick = [&] {
+            if (host.quitRequested() || (limit >= 0 && engine.tickCount() >= limit)) return false;
+            engine.tick();
+            return !host.quitRequested();
+        };
+        ScriptRunner runner(engine, tick, [&](const std::string& f) { return host.screenshot(f); });
+        if (!script.empty()) {
+            runner.run(script);
+            tick();  // lets the last release reach the game
+        }
+        while (limit >= 0 && tick()) {
+        }
+        for (const std::string& f : runner.failures()) {
+            std::fprintf(stderr, "zibou: %s\n", f.c_str());
+            rc = 1;
+        }
+    } else {
+        // Fixed 30 Hz steps against the real clock, so play matches headless runs frame for frame.
+        const double step = 1000.0 / eng::Engine::kFps;
+        double next = eng::realTimeMs();
+        while (host.pumpEvents()) {
+            const double now = eng::realTimeMs();
+            int steps = 0;
+            while (now >= next && steps < 4) {
+                engine.tick();
+                next += step;
+                ++steps;
+            }
+            if (now > next + 4 * step) next = now;  // after a stall, do not race to catch up
+            host.renderFrame();
+            eng::sleepMs(next - eng::realTimeMs());
+        }
+    }
+    // Closing normally writes what the store still holds.
+    engine.setRoot(nullptr);
+    game.reset();
+    return rc;
+}

@@ -1,0 +1,160 @@
+#include "engine/Clip.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+
+namespace eng {
+
+Clip::Clip(Engine& e, const Symbol* symbol) : DisplayObject(e, NodeKind::Clip), symbol_(symbol) {
+    scripts_.resize(static_cast<std::size_t>(totalFrames()) + 1);
+}
+
+std::string_view Clip::currentLabel() const { return symbol_ ? symbol_->labelOf(frame_) : std::string_view{}; }
+
+void Clip::gotoAndPlay(int frame) {
+    playing_ = true;
+    jumpTo(frame);
+}
+
+void Clip::gotoAndStop(int frame) {
+    playing_ = false;
+    jumpTo(frame);
+}
+
+bool Clip::gotoAndPlay(std::string_view label) {
+    const int f = frameOfLabel(label);
+    if (f == 0) return false;
+    gotoAndPlay(f);
+    return true;
+}
+
+bool Clip::gotoAndStop(std::string_view label) {
+    const int f = frameOfLabel(label);
+    if (f == 0) return false;
+    gotoAndStop(f);
+    return true;
+}
+
+void Clip::addFrameScript(int frame, std::function<void()> fn) {
+    if (frame < 1 || frame > totalFrames()) return;
+    scripts_[static_cast<std::size_t>(frame)].push_back(std::move(fn));
+}
+
+void Clip::jumpTo(int frame) {
+    frame = std::clamp(frame, 1, totalFrames());
+    if (frame == frame_ || disposed()) return;
+    frame_ = frame;
+    syncTimeline();
+    if (inActions_) pending_ = true;  // the running list finishes first, then the target's list runs
+    else drainActions();
+}
+
+void Clip::drainActions() {
+    inActions_ = true;
+    int guard = 0;
+    do {
+        pending_ = false;
+        runFrameActions(frame_);
+        // A list that keeps jumping back and forth would never end; 64 hops in one go is far beyond any art.
+    } while (pending_ && !disposed() && ++guard < 64);
+    pending_ = false;
+    inActions_ = false;
+}
+
+void Clip::runFrameActions(int frame) {
+    if (symbol_ && symbol_->stopAt[static_cast<std::size_t>(frame)]) playing_ = false;
+    auto& list = scripts_[static_cast<std::size_t>(frame)];
+    for (std::size_t i = 0; i < list.size() && !disposed(); ++i) list[i]();
+}
+
+void Clip::buildTimeline() {
+    if (!symbol_) return;
+    layerObjects_.resize(symbol_->layers.size());
+    layerState_.assign(symbol_->layers.size(), kAbsent);
+    syncTimeline();
+}
+
+void Clip::enterFirstFrame() {
+    if (disposed()) return;
+    drainActions();
+}
+
+void Clip::tickFrame() {
+    if (!playing_ || disposed()) return;
+    const int total = totalFrames();
+    if (total <= 1) return;  // a single frame never moves, so its actions ran once
+    frame_ = frame_ >= total ? 1 : frame_ + 1;
+    syncTimeline();
+    drainActions();
+}
+
+void Clip::syncTimeline() {
+    if (!symbol_ || layerObjects_.size() != symbol_->layers.size()) return;
+    Engine& e = engine();
+    for (std::size_t i = 0; i < symbol_->layers.size(); ++i) {
+        const Layer& L = symbol_->layers[i];
+        const bool inSpan = frame_ >= L.from && frame_ <= L.to;
+        std::shared_ptr<DisplayObject> obj = layerObjects_[i].lock();
+        if (layerState_[i] == kPresent && (!obj || obj->disposed() || obj->parent() != this)) {
+            // Code took it away: it stays away until the playhead leaves its span and comes back.
+            obj.reset();
+            layerObjects_[i].reset();
+            layerState_[i] = kTakenAway;
+        }
+        if (!inSpan) {
+            if (obj) removeChild(obj.get());
+            layerObjects_[i].reset();
+            layerState_[i] = kAbsent;
+            continue;
+        }
+        if (obj) {
+            if (L.animated() && !obj->scripted()) obj->applyKeyframe(L.sample(frame_));
+            continue;
+        }
+        if (layerState_[i] == kTakenAway) continue;
+        std::shared_ptr<Clip> childClip;
+        switch (L.kind) {
+            case LayerKind::Svg: {
+                auto sh = std::make_shared<Shape>(e, e.art().svg(L.svg));
+                sh->hitDisabled = symbol_->hit.has_value();
+                obj = sh;
+                break;
+            }
+            case LayerKind::Text:
+                obj = std::make_shared<TextField>(e, L.text);
+                break;
+            case LayerKind::Symbol:
+                childClip = e.registry().instantiate(e, L.symbol, L.name);
+                obj = childClip;
+                break;
+        }
+        if (!obj) continue;
+        obj->setName(L.name);
+        obj->layerIndex = static_cast<int>(i);
+        obj->applyKeyframe(L.sample(frame_));
+        // Stack it above the objects of lower layers and below those of higher ones.
+        std::size_t at = numChildren();
+        for (std::size_t c = 0; c < numChildren(); ++c)
+            if (childAt(c)->layerIndex > static_cast<int>(i)) {
+                at = c;
+                break;
+            }
+        addChildAt(obj, at);
+        layerObjects_[i] = obj;
+        layerState_[i] = kPresent;
+        // Attached first, so that its frame 1 actions can already reach its parent.
+        if (childClip) childClip->enterFirstFrame();
+    }
+}
+
+bool Clip::hitSelf(float lx, float ly) const { return symbol_ && symbol_->hit && symbol_->hit->contains(lx, ly); }
+
+Rect Clip::localSelfBounds() const {
+    if (!symbol_ || !symbol_->hit) return {};
+    const HitShape& h = *symbol_->hit;
+    if (h.kind == HitShape::Circle) return {h.x - h.w, h.y - h.w, 2 * h.w, 2 * h.w};
+    return {h.x, h.y, h.w, h.h};
+}
+
+}  // namespace eng

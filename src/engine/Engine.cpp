@@ -1,0 +1,219 @@
+#include "engine/Engine.h"
+
+#include <cstdio>
+
+namespace eng {
+
+Engine::Engine() { tickList_.reserve(1024); }
+
+Engine::~Engine() {
+    // Dispose the tree before the services it may call go away.
+    if (root_) {
+        auto r = root_;
+        root_.reset();
+        while (r->numChildren()) r->removeChildAt(r->numChildren() - 1);
+    }
+}
+
+void Engine::setPlatform(PlatformServices* p) { platform_ = p ? p : &defaultPlatform_; }
+void Engine::setAudio(AudioBackend* a) { audio_ = a ? a : &nullAudio_; }
+void Engine::setRoot(std::shared_ptr<DisplayObject> r) { root_ = std::move(r); }
+
+std::shared_ptr<Clip> Engine::create(std::string_view className, std::string_view instanceName) {
+    return registry_.create(*this, className, instanceName);
+}
+
+void Engine::collectPlaying(DisplayObject* node) {
+    for (auto& c : node->children()) {
+        if (c->kind() == NodeKind::Clip) tickList_.push_back(c);
+        if (c->numChildren()) collectPlaying(c.get());
+    }
+}
+
+void Engine::tick() {
+    ++ticks_;
+    trace_.setFrame(ticks_);
+    // 1. Timelines. The list is fixed first: clips made during this phase start moving next tick,
+    // and clips removed during it are skipped.
+    tickList_.clear();
+    if (root_) {
+        if (root_->kind() == NodeKind::Clip) tickList_.push_back(root_);
+        collectPlaying(root_.get());
+    }
+    for (auto& c : tickList_)
+        if (!c->disposed()) static_cast<Clip*>(c.get())->tickFrame();
+    tickList_.clear();
+    // 2-4. Handlers, tweens, timers.
+    scheduler_.runTickHandlers();
+    scheduler_.runTweens(1.0f / kFps);
+    scheduler_.runTimers(nowMs());
+    // 5. Input.
+    runInput();
+}
+
+void Engine::input(RawKind kind, int touchId, float x, float y, bool primary) {
+    rawQueue_.push_back({kind, touchId, x, y, primary});
+}
+
+namespace {
+
+struct Hit {
+    bool hit = false;
+    DisplayObject* target = nullptr;
+};
+
+Hit hitNode(DisplayObject* n, const Matrix& parentWorld, Point p) {
+    if (!n->visible()) return {};
+    const Matrix w = parentWorld * n->localMatrix();
+    const auto& kids = n->children();
+    for (std::size_t i = kids.size(); i-- > 0;) {
+        Hit h = hitNode(kids[i].get(), w, p);
+        if (!h.hit) continue;
+        const bool canTarget = n->mouseEnabled && n->kind() == NodeKind::Clip;
+        // A child that cannot take the event, or a parent that keeps its children's events, hands it up.
+        if (!n->mouseChildren) return {true, canTarget ? n : nullptr};
+        if (!h.target && canTarget) h.target = n;
+        return h;
+    }
+    const Point l = w.inverted().apply(p);
+    if (!n->hitSelf(l.x, l.y)) return {};
+    const bool canTarget = n->mouseEnabled && n->kind() == NodeKind::Clip;
+    return {true, canTarget ? n : nullptr};
+}
+
+}  // namespace
+
+DisplayObject* Engine::hitTest(float x, float y) const {
+    if (!root_) return nullptr;
+    return hitNode(root_.get(), Matrix{}, {x, y}).target;
+}
+
+void Engine::dispatch(EventType t, DisplayObject* target, int touchId, float x, float y) {
+    if (!target) return;
+    // The route is fixed before anyone is called, since a listener may change the tree.
+    std::vector<std::shared_ptr<DisplayObject>> route;
+    for (DisplayObject* n = target; n; n = n->parent()) route.push_back(n->shared_from_this());
+    InputEvent e;
+    e.type = t;
+    e.touchId = touchId;
+    e.stageX = x;
+    e.stageY = y;
+    e.target = target;
+    for (auto& n : route) {
+        if (n->disposed()) continue;
+        e.currentTarget = n.get();
+        n->dispatchHere(e);
+    }
+}
+
+void Engine::runInput() {
+    if (rawQueue_.empty()) return;
+    rawWork_.swap(rawQueue_);
+    for (const Raw& r : rawWork_) {
+        if (r.primary) pointerX_ = r.x, pointerY_ = r.y;
+        if (r.kind == RawKind::Move)
+            for (auto& d : drags_)
+                if (d.touchId == r.id)
+                    if (auto o = d.obj.lock(); o && !o->disposed() && o->parent()) {
+                        const Point lp = o->parent()->globalToLocal({r.x, r.y});
+                        o->setPosition(lp.x + d.dx, lp.y + d.dy);
+                    }
+        DisplayObject* target = hitTest(r.x, r.y);
+        std::shared_ptr<DisplayObject> keep = target ? target->shared_from_this() : nullptr;
+        switch (r.kind) {
+            case RawKind::Down:
+                touches_[r.id].over = keep;
+                dispatch(EventType::TouchBegin, target, r.id, r.x, r.y);
+                if (r.primary) {
+                    pointerOver_ = keep;
+                    if (!target || !target->disposed()) dispatch(EventType::PointerDown, target, r.id, r.x, r.y);
+                }
+                break;
+            case RawKind::Move: {
+                if (auto it = touches_.find(r.id); it != touches_.end()) {
+                    if (it->second.over.lock() != keep) {
+                        it->second.over = keep;
+                        dispatch(EventType::TouchOver, target, r.id, r.x, r.y);
+                    }
+                }
+                if (r.primary && pointerOver_.lock() != keep) {
+                    pointerOver_ = keep;
+                    dispatch(EventType::PointerOver, target, r.id, r.x, r.y);
+                }
+                break;
+            }
+            case RawKind::Up:
+                dispatch(EventType::TouchEnd, target, r.id, r.x, r.y);
+                if (r.primary) dispatch(EventType::PointerUp, target, r.id, r.x, r.y);
+                touches_.erase(r.id);
+                drags_.erase(std::remove_if(drags_.begin(), drags_.end(), [&](const Drag& d) { return d.touchId == r.id; }),
+                             drags_.end());
+                break;
+        }
+    }
+    rawWork_.clear();
+}
+
+void Engine::startDrag(const std::shared_ptr<DisplayObject>& obj, int touchId) {
+    if (!obj || !obj->parent()) return;
+    stopDrag(obj.get());
+    const Point lp = obj->parent()->globalToLocal({pointerX_, pointerY_});
+    drags_.push_back({obj, touchId, obj->x() - lp.x, obj->y() - lp.y});
+}
+
+void Engine::stopDrag(const DisplayObject* obj) {
+    drags_.erase(std::remove_if(drags_.begin(), drags_.end(),
+                                [&](const Drag& d) {
+                                    auto o = d.obj.lock();
+                                    return !o || o.get() == obj;
+                                }),
+                 drags_.end());
+}
+
+void Engine::activate() {
+    for (auto& f : activateFns_) f();
+}
+
+void Engine::deactivate() {
+    for (auto& f : deactivateFns_) f();
+}
+
+void Engine::key(Key k) {
+    KeyEvent e;
+    e.key = k;
+    for (auto& f : keyFns_) f(e);
+    // The back key leaves the app unless someone kept it.
+    if (k == Key::Back && !e.defaultPrevented) platform_->quit();
+}
+
+static const char* audioKind(const std::string& rel) {
+    if (rel.rfind("Music/", 0) == 0) return "music";
+    if (rel.rfind("Ambiance/", 0) == 0) return "ambiance";
+    return "sound";
+}
+
+void Engine::playAudio(const std::string& relPath, int plays) {
+    trace_.event(audioKind(relPath), "file", relPath);
+    audio_->play(relPath, plays);
+}
+
+void Engine::stopAllAudio() {
+    trace_.event("stop-all", "file", "");
+    audio_->stopAll();
+}
+
+void Engine::setVolume(float v) {
+    volume_ = v;
+    audio_->setVolume(v);
+}
+
+void Engine::log(std::string_view line) {
+    trace_.event("log", "text", line);
+    if (logToStderr_) std::fprintf(stderr, "[log] %.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+void Engine::tween(DisplayObject& target, Prop p, float from, float to, float seconds, EaseFn ease) {
+    scheduler_.tween(target.shared_from_this(), p, from, to, seconds, ease);
+}
+
+}  // namespace eng

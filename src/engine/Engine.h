@@ -1,0 +1,151 @@
+// Engine: the context every display object reaches through engine(). It owns the display tree's root,
+// the art, the class registry, the scheduler, the random source, the input dispatcher state, the
+// string table and the trace, and it runs one tick in a fixed order of phases:
+//   1. every playing clip advances one frame and runs the actions of the frame it enters;
+//   2. per-tick handlers;  3. tweens;  4. timers;  5. input queued since the last tick.
+// The clock is virtual: one tick is 1000/30 ms, in play as in headless runs, so a run repeats exactly.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Art.h"
+#include "engine/Clip.h"
+#include "engine/Events.h"
+#include "engine/Random.h"
+#include "engine/Registry.h"
+#include "engine/Scheduler.h"
+#include "engine/Services.h"
+#include "engine/Strings.h"
+
+namespace eng {
+
+// Tells whether a drawing is painted at a point of its own coordinates (the SDL back end rasterises
+// a mask; without one the viewBox counts).
+class PixelHitTester {
+public:
+    virtual ~PixelHitTester() = default;
+    virtual bool painted(const SvgInfo& svg, float x, float y) = 0;
+};
+
+class Engine {
+public:
+    static constexpr int kFps = 30;
+    static constexpr float kStageWidth = 1024.0f;
+    static constexpr float kStageHeight = 768.0f;
+
+    Engine();
+    ~Engine();
+
+    ArtLibrary& art() { return art_; }
+    Registry& registry() { return registry_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Random& random() { return random_; }
+    Trace& trace() { return trace_; }
+    StringTable& strings() { return strings_; }
+    PlatformServices& platform() { return *platform_; }
+    void setPlatform(PlatformServices* p);
+    void setAudio(AudioBackend* a);
+    void setPixelHitTester(PixelHitTester* t) { hitTester_ = t; }
+    PixelHitTester* pixelHitTester() const { return hitTester_; }
+
+    // The root of the display tree (the game's root object).
+    DisplayObject* root() const { return root_.get(); }
+    void setRoot(std::shared_ptr<DisplayObject> r);
+    float stageWidth() const { return kStageWidth; }
+    float stageHeight() const { return kStageHeight; }
+
+    std::shared_ptr<Clip> create(std::string_view className, std::string_view instanceName = {});
+
+    // Time.
+    long tickCount() const { return ticks_; }
+    double nowMs() const { return static_cast<double>(ticks_) * 1000.0 / kFps; }
+    void tick();
+
+    // Raw input from the host, in stage coordinates; handled in phase 5 of the next tick. A primary
+    // point also drives the pointer events (the mouse, or the first finger on a touch screen).
+    enum class RawKind : std::uint8_t { Down, Move, Up };
+    void input(RawKind kind, int touchId, float x, float y, bool primary);
+    float pointerX() const { return pointerX_; }
+    float pointerY() const { return pointerY_; }
+    // The deepest visible, input-enabled object under a stage point (nullptr when none).
+    DisplayObject* hitTest(float x, float y) const;
+    // Keeps `obj` under touch point `touchId`, at its present offset from the finger, until the touch ends.
+    void startDrag(const std::shared_ptr<DisplayObject>& obj, int touchId);
+    void stopDrag(const DisplayObject* obj);
+
+    // Lifecycle, from the host.
+    void onActivate(std::function<void()> fn) { activateFns_.push_back(std::move(fn)); }
+    void onDeactivate(std::function<void()> fn) { deactivateFns_.push_back(std::move(fn)); }
+    void onKey(std::function<void(KeyEvent&)> fn) { keyFns_.push_back(std::move(fn)); }
+    void activate();
+    void deactivate();
+    void key(Key k);
+
+    // Sound, by path relative to the sound folder; every call is traced.
+    void playAudio(const std::string& relPath, int plays);
+    void stopAllAudio();
+    void setVolume(float v);
+    float volume() const { return volume_; }
+
+    // The development log: never shown to the player; goes to the trace and, when asked, stderr.
+    void log(std::string_view line);
+    void setLogToStderr(bool on) { logToStderr_ = on; }
+
+    // Called by the scheduler helpers and tests.
+    void tween(DisplayObject& target, Prop p, float from, float to, float seconds, EaseFn ease);
+
+private:
+    void runInput();
+    void dispatch(EventType t, DisplayObject* target, int touchId, float x, float y);
+    void collectPlaying(DisplayObject* node);
+
+    ArtLibrary art_;
+    Registry registry_;
+    Scheduler scheduler_;
+    Random random_;
+    Trace trace_;
+    StringTable strings_;
+    PlatformServices defaultPlatform_;
+    NullAudio nullAudio_;
+    PlatformServices* platform_ = &defaultPlatform_;
+    AudioBackend* audio_ = &nullAudio_;
+    PixelHitTester* hitTester_ = nullptr;
+    std::shared_ptr<DisplayObject> root_;
+    long ticks_ = 0;
+    float volume_ = 1.0f;
+    bool logToStderr_ = false;
+
+    std::vector<std::shared_ptr<DisplayObject>> tickList_;  // reused every tick
+
+    struct Raw {
+        RawKind kind;
+        int id;
+        float x, y;
+        bool primary;
+    };
+    std::vector<Raw> rawQueue_;
+    std::vector<Raw> rawWork_;
+    struct TouchState {
+        std::weak_ptr<DisplayObject> over;
+    };
+    std::map<int, TouchState> touches_;
+    std::weak_ptr<DisplayObject> pointerOver_;
+    float pointerX_ = 0, pointerY_ = 0;
+    struct Drag {
+        std::weak_ptr<DisplayObject> obj;
+        int touchId;
+        float dx, dy;
+    };
+    std::vector<Drag> drags_;
+
+    std::vector<std::function<void()>> activateFns_, deactivateFns_;
+    std::vector<std::function<void(KeyEvent&)>> keyFns_;
+};
+
+}  // namespace eng

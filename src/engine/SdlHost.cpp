@@ -1,0 +1,498 @@
+#include "engine/SdlHost.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <unordered_map>
+
+#include "engine/Locale.h"
+#include "engine/SvgRaster.h"
+
+extern char** environ;
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Audio through SDL_mixer. Decoded files are kept, but every call starts its own playback.
+class SdlAudio : public AudioBackend {
+public:
+    bool open(const std::string& root) {
+        root_ = root;
+        Mix_Init(MIX_INIT_MP3);
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
+        channels_ = Mix_AllocateChannels(32);
+        open_ = true;
+        return true;
+    }
+    ~SdlAudio() override {
+        if (!open_) return;
+        Mix_HaltChannel(-1);
+        for (auto& [_, c] : chunks_)
+            if (c) Mix_FreeChunk(c);
+        Mix_CloseAudio();
+        Mix_Quit();
+    }
+    void play(const std::string& rel, int plays) override {
+        if (!open_) return;
+        auto it = chunks_.find(rel);
+        if (it == chunks_.end()) it = chunks_.emplace(rel, Mix_LoadWAV((fs::path(root_) / rel).string().c_str())).first;
+        Mix_Chunk* c = it->second;
+        if (!c) return;  // a missing file plays nothing
+        const int loops = plays > 1 ? plays - 1 : 0;
+        if (Mix_PlayChannel(-1, c, loops) < 0) {
+            // Every channel is busy: grow, so that a new cue never cuts another one.
+            channels_ = Mix_AllocateChannels(channels_ * 2);
+            Mix_PlayChannel(-1, c, loops);
+        }
+    }
+    void stopAll() override {
+        if (open_) Mix_HaltChannel(-1);
+    }
+    void setVolume(float v) override {
+        if (open_) Mix_MasterVolume(static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+    }
+
+private:
+    std::string root_;
+    bool open_ = false;
+    int channels_ = 32;
+    std::unordered_map<std::string, Mix_Chunk*> chunks_;
+};
+
+enum class Script { Latin, Cjk, Devanagari, Thai };
+
+Script detectScript(const std::string& s) {
+    for (std::size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        std::uint32_t cp = c;
+        int len = 1;
+        if (c >= 0xf0 && i + 3 < s.size()) cp = ((c & 7u) << 18) | ((s[i + 1] & 0x3fu) << 12) | ((s[i + 2] & 0x3fu) << 6) | (s[i + 3] & 0x3fu), len = 4;
+        else if (c >= 0xe0 && i + 2 < s.size()) cp = ((c & 15u) << 12) | ((s[i + 1] & 0x3fu) << 6) | (s[i + 2] & 0x3fu), len = 3;
+        else if (c >= 0xc0 && i + 1 < s.size()) cp = ((c & 31u) << 6) | (s[i + 1] & 0x3fu), len = 2;
+        if (cp >= 0x0900 && cp <= 0x097f) return Script::Devanagari;
+        if (cp >= 0x0e00 && cp <= 0x0e7f) return Script::Thai;
+        if ((cp >= 0x1100 && cp <= 0x11ff) || (cp >= 0x3000 && cp <= 0x9fff) || (cp >= 0xac00 && cp <= 0xd7af) ||
+            (cp >= 0xff00 && cp <= 0xffef))
+            return Script::Cjk;
+        i += static_cast<std::size_t>(len);
+    }
+    return Script::Latin;
+}
+
+std::string findFont(const char* family, bool bold) {
+    std::string out;
+    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(family));
+    if (!pat) return out;
+    FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult res;
+    if (FcPattern* m = FcFontMatch(nullptr, pat, &res)) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(m, FC_FILE, 0, &file) == FcResultMatch) out = reinterpret_cast<char*>(file);
+        FcPatternDestroy(m);
+    }
+    FcPatternDestroy(pat);
+    return out;
+}
+
+}  // namespace
+
+struct SdlHost::Impl {
+    Engine* eng = nullptr;
+    HostOptions opts;
+    SDL_Window* win = nullptr;
+    SDL_Renderer* ren = nullptr;
+    std::string rendererName;
+    bool quit = false;
+    std::unique_ptr<SdlAudio> audio;
+    bool ttf = false;
+
+    float scale = 1, ox = 0, oy = 0;  // stage to window
+    float rasterScale = 1;
+
+    struct Tex {
+        SDL_Texture* tex = nullptr;
+        float scale = 0;
+    };
+    std::unordered_map<const SvgInfo*, Tex> textures;
+    struct TextTex {
+        unsigned version = 0;
+        float scale = 0;
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+        long seen = 0;
+    };
+    std::unordered_map<const TextField*, TextTex> texts;
+    std::map<std::tuple<int, int, bool>, TTF_Font*> fonts;
+    std::map<std::pair<int, bool>, std::string> fontFiles;
+    std::map<SDL_FingerID, int> fingers;
+    long frameNo = 0;
+
+    ~Impl() {
+        for (auto& [_, t] : textures)
+            if (t.tex) SDL_DestroyTexture(t.tex);
+        for (auto& [_, t] : texts)
+            if (t.tex) SDL_DestroyTexture(t.tex);
+        for (auto& [_, f] : fonts)
+            if (f) TTF_CloseFont(f);
+        audio.reset();
+        if (ttf) TTF_Quit();
+        if (ren) SDL_DestroyRenderer(ren);
+        if (win) SDL_DestroyWindow(win);
+        IMG_Quit();
+        SDL_Quit();
+    }
+
+    SDL_Surface* rasterize(const SvgInfo& svg, float s) { return rasterizeSvg(svg, s, opts.cacheDir); }
+
+    SDL_Texture* texture(const SvgInfo& svg) {
+        Tex& t = textures[&svg];
+        if (t.tex && t.scale == rasterScale) return t.tex;
+        if (t.tex) SDL_DestroyTexture(t.tex);
+        t.tex = nullptr;
+        t.scale = rasterScale;
+        if (SDL_Surface* s = rasterize(svg, rasterScale)) {
+            t.tex = SDL_CreateTextureFromSurface(ren, s);
+            if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+            SDL_FreeSurface(s);
+        }
+        return t.tex;
+    }
+
+    TTF_Font* font(Script sc, int px, bool bold) {
+        auto key = std::make_tuple(static_cast<int>(sc), px, bold);
+        if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+        auto fk = std::make_pair(static_cast<int>(sc), bold);
+        if (!fontFiles.count(fk)) {
+            const char* fam = sc == Script::Cjk ? "Noto Sans CJK JP" : sc == Script::Thai ? "Noto Sans Thai"
+                              : sc == Script::Devanagari ? "Noto Sans Devanagari" : "Noto Sans";
+            fontFiles[fk] = findFont(fam, bold);
+        }
+        TTF_Font* f = fontFiles[fk].empty() ? nullptr : TTF_OpenFont(fontFiles[fk].c_str(), px);
+        if (f && sc == Script::Thai) TTF_SetFontScriptName(f, "Thai");
+        if (f && sc == Script::Devanagari) TTF_SetFontScriptName(f, "Deva");
+        fonts[key] = f;
+        return f;
+    }
+
+    TextTex* textTexture(const TextField& tf) {
+        TextTex& t = texts[&tf];
+        t.seen = frameNo;
+        if (t.tex && t.version == tf.version() && t.scale == scale) return &t;
+        if (t.tex) SDL_DestroyTexture(t.tex);
+        t = TextTex{tf.version(), scale, nullptr, 0, 0, frameNo};
+        if (!ttf || tf.text().empty()) return &t;
+        const TextSpec& sp = tf.spec();
+        const int px = std::max(6, static_cast<int>(std::lround(sp.size * scale)));
+        const Script sc = detectScript(tf.text());
+        TTF_Font* f = font(sc, px, sp.bold);
+        if (!f) return &t;
+        TTF_SetFontWrappedAlign(f, sp.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                   : sp.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                  : TTF_WRAPPED_ALIGN_LEFT);
+        const SDL_Color col{static_cast<Uint8>(sp.color >> 16), static_cast<Uint8>(sp.color >> 8),
+                            static_cast<Uint8>(sp.color), 255};
+        const Uint32 wrap = sp.width > 0 ? static_cast<Uint32>(std::lround(sp.width * scale)) : 0;
+        SDL_Surface* fill = TTF_RenderUTF8_Blended_Wrapped(f, tf.text().c_str(), col, wrap);
+        if (!fill) return &t;
+        SDL_Surface* out = fill;
+        if (sp.outline > 0) {
+            const int o = std::max(1, static_cast<int>(std::lround(sp.outline * scale)));
+            TTF_SetFontOutline(f, o);
+            SDL_Surface* edge = TTF_RenderUTF8_Blended_Wrapped(f, tf.text().c_str(), SDL_Color{43, 33, 64, 255}, wrap);
+            TTF_SetFontOutline(f, 0);
+            if (edge) {
+                SDL_Rect at{o, o, fill->w, fill->h};
+                SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);
+                SDL_BlitSurface(fill, nullptr, edge, &at);
+                SDL_FreeSurface(fill);
+                out = edge;
+            }
+        }
+        t.tex = SDL_CreateTextureFromSurface(ren, out);
+        t.w = out->w;
+        t.h = out->h;
+        SDL_FreeSurface(out);
+        return &t;
+    }
+
+    void quad(SDL_Texture* tex, const Matrix& m, Rect r, float a) {
+        const Matrix d = Matrix{scale, 0, 0, scale, ox, oy} * m;
+        const Point p[4] = {d.apply({r.x, r.y}), d.apply({r.x + r.w, r.y}), d.apply({r.x + r.w, r.y + r.h}),
+                            d.apply({r.x, r.y + r.h})};
+        const Uint8 al = static_cast<Uint8>(std::clamp(a, 0.0f, 1.0f) * 255.0f + 0.5f);
+        SDL_Vertex v[4];
+        const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        for (int i = 0; i < 4; ++i) {
+            v[i].position = {p[i].x, p[i].y};
+            v[i].color = {255, 255, 255, al};
+            v[i].tex_coord = {uv[i][0], uv[i][1]};
+        }
+        static const int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(ren, tex, v, 4, idx, 6);
+    }
+
+    void draw(const DisplayObject& n, const Matrix& parent, float alpha) {
+        if (!n.visible() || n.alpha() <= 0.0f) return;
+        const Matrix w = parent * n.localMatrix();
+        const float a = alpha * n.alpha();
+        if (n.kind() == NodeKind::Shape) {
+            const Shape& sh = static_cast<const Shape&>(n);
+            if (sh.svg())
+                if (SDL_Texture* t = texture(*sh.svg())) quad(t, w, sh.svg()->viewBox, a);
+        } else if (n.kind() == NodeKind::Text) {
+            const TextField& tf = static_cast<const TextField&>(n);
+            if (TextTex* t = textTexture(tf); t && t->tex) {
+                const float tw = static_cast<float>(t->w) / scale, th = static_cast<float>(t->h) / scale;
+                float x0 = 0;
+                if (tf.spec().align == TextAlign::Center) x0 = -tw / 2;
+                if (tf.spec().align == TextAlign::Right) x0 = -tw;
+                quad(t->tex, w, {x0, 0, tw, th}, a);
+            }
+        }
+        for (auto& c : n.children()) draw(*c, w, a);
+    }
+
+    void layout() {
+        int ww = 0, wh = 0;
+        SDL_GetRendererOutputSize(ren, &ww, &wh);
+        scale = std::min(static_cast<float>(ww) / Engine::kStageWidth, static_cast<float>(wh) / Engine::kStageHeight);
+        if (scale <= 0) scale = 1;
+        ox = (static_cast<float>(ww) - Engine::kStageWidth * scale) / 2;
+        oy = (static_cast<float>(wh) - Engine::kStageHeight * scale) / 2;
+        rasterScale = scale * opts.quality;
+    }
+
+    Point toStage(float wx, float wy) const { return {(wx - ox) / scale, (wy - oy) / scale}; }
+};
+
+SdlHost::SdlHost() : impl_(std::make_unique<Impl>()) {}
+SdlHost::~SdlHost() = default;
+
+bool SdlHost::init(Engine& engine, const HostOptions& opts, std::string& error) {
+    Impl& I = *impl_;
+    I.eng = &engine;
+    I.opts = opts;
+    if (opts.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive as fingers, once
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | (opts.headless || !opts.audio ? 0 : SDL_INIT_AUDIO)) != 0) {
+        error = std::string("SDL could not start: ") + SDL_GetError();
+        return false;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    I.ttf = TTF_Init() == 0;
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
+    if (opts.headless) flags |= SDL_WINDOW_HIDDEN;
+    else flags |= SDL_WINDOW_RESIZABLE | (opts.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    I.win = SDL_CreateWindow("Zibou", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768, flags);
+    if (!I.win) {
+        // Without OpenGL the window can still be made for the software renderer.
+        flags &= ~static_cast<Uint32>(SDL_WINDOW_OPENGL);
+        I.win = SDL_CreateWindow("Zibou", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768, flags);
+    }
+    if (!I.win) {
+        error = std::string("no window: ") + SDL_GetError();
+        return false;
+    }
+    I.ren = SDL_CreateRenderer(I.win, -1, SDL_RENDERER_ACCELERATED | (opts.headless ? 0 : SDL_RENDERER_PRESENTVSYNC));
+    if (!I.ren) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        I.ren = SDL_CreateRenderer(I.win, -1, 0);
+    }
+    if (!I.ren) {
+        error = std::string("no renderer: ") + SDL_GetError();
+        return false;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(I.ren, &info) == 0) I.rendererName = info.name;
+    SDL_SetRenderDrawBlendMode(I.ren, SDL_BLENDMODE_BLEND);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    I.layout();
+    if (!opts.headless && opts.audio) {
+        I.audio = std::make_unique<SdlAudio>();
+        if (I.audio->open(opts.soundRoot)) engine.setAudio(I.audio.get());
+        else {
+            std::fprintf(stderr, "zibou: no audio device (%s); playing silently\n", Mix_GetError());
+            I.audio.reset();
+        }
+    }
+    engine.setPlatform(this);
+    return true;
+}
+
+const std::string& SdlHost::rendererName() const { return impl_->rendererName; }
+
+bool SdlHost::quitRequested() const { return impl_->quit; }
+
+bool SdlHost::pumpEvents() {
+    Impl& I = *impl_;
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        switch (ev.type) {
+            case SDL_QUIT: I.quit = true; break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
+                {
+                    const Point p = I.toStage(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
+                    I.eng->input(ev.type == SDL_MOUSEBUTTONDOWN ? Engine::RawKind::Down : Engine::RawKind::Up, 0, p.x, p.y, true);
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
+                {
+                    const Point p = I.toStage(static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y));
+                    I.eng->input(Engine::RawKind::Move, 0, p.x, p.y, true);
+                }
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                int ww = 0, wh = 0;
+                SDL_GetWindowSize(I.win, &ww, &wh);
+                int rw = 0, rh = 0;
+                SDL_GetRendererOutputSize(I.ren, &rw, &rh);
+                const Point p = I.toStage(ev.tfinger.x * static_cast<float>(rw), ev.tfinger.y * static_cast<float>(rh));
+                if (ev.type == SDL_FINGERDOWN && !I.fingers.count(ev.tfinger.fingerId)) {
+                    int id = 1;
+                    for (auto& [_, used] : I.fingers) id = std::max(id, used + 1);
+                    I.fingers[ev.tfinger.fingerId] = id;
+                }
+                auto it = I.fingers.find(ev.tfinger.fingerId);
+                if (it == I.fingers.end()) break;
+                // The earliest finger still down is also the primary pointer.
+                int lowest = it->second;
+                for (auto& [_, id] : I.fingers) lowest = std::min(lowest, id);
+                const bool primary = it->second == lowest;
+                const auto kind = ev.type == SDL_FINGERDOWN ? Engine::RawKind::Down
+                                  : ev.type == SDL_FINGERUP ? Engine::RawKind::Up
+                                                            : Engine::RawKind::Move;
+                I.eng->input(kind, it->second, p.x, p.y, primary);
+                if (ev.type == SDL_FINGERUP) I.fingers.erase(it);
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (ev.key.repeat) break;
+                if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) I.eng->key(Key::Back);
+                else if (ev.key.keysym.sym == SDLK_MENU || ev.key.keysym.sym == SDLK_APPLICATION) I.eng->key(Key::Menu);
+                else if (ev.key.keysym.sym == SDLK_AC_SEARCH) I.eng->key(Key::Search);
+                else I.eng->key(Key::Other);
+                break;
+            case SDL_WINDOWEVENT:
+                switch (ev.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_RESTORED: I.eng->activate(); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED: I.eng->deactivate(); break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: I.layout(); break;
+                    default: break;
+                }
+                break;
+            case SDL_APP_WILLENTERBACKGROUND: I.eng->deactivate(); break;
+            case SDL_APP_DIDENTERFOREGROUND: I.eng->activate(); break;
+            default: break;
+        }
+    }
+    return !I.quit;
+}
+
+void SdlHost::renderFrame(bool present) {
+    Impl& I = *impl_;
+    ++I.frameNo;
+    SDL_SetRenderDrawColor(I.ren, 16, 12, 28, 255);
+    SDL_RenderClear(I.ren);
+    if (DisplayObject* root = I.eng->root()) I.draw(*root, Matrix{}, 1.0f);
+    // Text pictures of fields that were not drawn this frame are dropped: they may be gone for good.
+    for (auto it = I.texts.begin(); it != I.texts.end();) {
+        if (it->second.seen != I.frameNo) {
+            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
+            it = I.texts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (present) SDL_RenderPresent(I.ren);
+}
+
+bool SdlHost::screenshot(const std::string& path) {
+    Impl& I = *impl_;
+    renderFrame(false);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(I.ren, &w, &h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    bool ok = SDL_RenderReadPixels(I.ren, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
+              IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    SDL_RenderPresent(I.ren);
+    return ok;
+}
+
+void SdlHost::setKeepAwake(bool on) {
+    if (on) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+}
+
+void SdlHost::quit() { impl_->quit = true; }
+
+bool SdlHost::openUrl(const std::string& url) { return launchBrowser(url); }
+
+std::string SdlHost::deviceLanguage() { return languageCodeFromLocale(localeFromEnvironment()); }
+
+std::string programFolder() {
+    std::string out;
+    if (char* b = SDL_GetBasePath()) {
+        out = b;
+        SDL_free(b);
+    }
+    return out;
+}
+
+std::string userDataFolder(const char* org, const char* app) {
+    std::string out;
+    if (char* p = SDL_GetPrefPath(org, app)) {
+        out = p;
+        SDL_free(p);
+    }
+    return out;
+}
+
+double realTimeMs() { return static_cast<double>(SDL_GetTicks64()); }
+
+void sleepMs(double ms) {
+    if (ms >= 1) SDL_Delay(static_cast<Uint32>(ms));
+}
+
+std::uint64_t entropySeed() { return SDL_GetPerformanceCounter() ^ (SDL_GetTicks64() << 20); }
+
+bool launchBrowser(const std::string& url) {
+    // Only web addresses, and never through a shell: the address is one argument, nothing more.
+    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return false;
+    for (char c : url)
+        if (static_cast<unsigned char>(c) < 0x21) return false;
+    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) return false;
+    // xdg-open returns once the browser has been asked; reap it so no zombie stays behind.
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace eng

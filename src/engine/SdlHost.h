@@ -1,0 +1,62 @@
+// SdlHost: the SDL back end. It opens the window (or an offscreen one for headless runs), turns SDL
+// events into the engine's neutral input and lifecycle calls, draws the display tree letterboxed into
+// the window through SDL's OpenGL renderer, plays sound through SDL_mixer and answers the platform
+// services. Drawings are rasterised at the display scale when first drawn, kept as textures, and kept
+// on disk keyed by their content and scale so that a second start does not rasterise again.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+
+namespace eng {
+
+struct HostOptions {
+    bool headless = false;
+    bool fullscreen = false;
+    float quality = 1.0f;    // raster scale factor: 0.5 low, 0.75 medium, 1 high
+    std::string soundRoot;   // folder holding Sound/, Music/, Ambiance/
+    std::string cacheDir;    // raster cache; empty for none
+    bool audio = true;       // open an audio device (play mode only)
+};
+
+class SdlHost : public PlatformServices {
+public:
+    SdlHost();
+    ~SdlHost() override;
+
+    // False with a message when no window or renderer could be made.
+    bool init(Engine& engine, const HostOptions& opts, std::string& error);
+    // Feeds pending SDL events to the engine. False once the app was asked to close.
+    bool pumpEvents();
+    // Draws the tree into the back buffer and shows it.
+    void renderFrame(bool present = true);
+    bool screenshot(const std::string& pngPath);
+    const std::string& rendererName() const;
+
+    // PlatformServices.
+    void setKeepAwake(bool on) override;
+    void quit() override;
+    bool openUrl(const std::string& url) override;
+    std::string deviceLanguage() override;
+
+    bool quitRequested() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Host helpers for the program's main loop.
+std::string programFolder();                                      // where the executable lies ("" if unknown)
+std::string userDataFolder(const char* org, const char* app);     // the user's data folder for the game
+double realTimeMs();                                              // a monotonic clock
+void sleepMs(double ms);
+std::uint64_t entropySeed();
+
+// Opens `url` in the system browser through an argument list (never a shell). Only http and https.
+bool launchBrowser(const std::string& url);
+
+}  // namespace eng

@@ -1,0 +1,72 @@
+// Local store: a named key-value store holding nested lists of booleans, numbers and texts, kept as a
+// JSON file "<name>.json" in the data folder. flush() replaces the file atomically (write a temporary
+// file, sync it, rename it over the old one, sync the folder), so a kill at any moment leaves either
+// the old or the new content, never a mix. A file that cannot be read is set aside, never overwritten.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace eng {
+
+struct Value {
+    using List = std::vector<Value>;
+    std::variant<std::monostate, bool, double, std::string, List> v;
+
+    Value() = default;
+    Value(bool b) : v(b) {}
+    Value(double d) : v(d) {}
+    Value(int i) : v(static_cast<double>(i)) {}
+    Value(const char* s) : v(std::string(s)) {}
+    Value(std::string s) : v(std::move(s)) {}
+    Value(List l) : v(std::move(l)) {}
+
+    bool isNull() const { return v.index() == 0; }
+    bool isBool() const { return v.index() == 1; }
+    bool isNumber() const { return v.index() == 2; }
+    bool isText() const { return v.index() == 3; }
+    bool isList() const { return v.index() == 4; }
+    bool asBool() const { return isBool() && std::get<bool>(v); }
+    double asNumber() const { return isNumber() ? std::get<double>(v) : 0.0; }
+    const std::string& asText() const;
+    const List& asList() const;
+    List& list();  // makes it a list when it is not one
+    bool operator==(const Value& o) const { return v == o.v; }
+};
+
+std::string encodeValue(const Value& v);
+// False when the text is not a value of the store (bad JSON, or objects/nulls inside).
+bool decodeValue(const std::string& text, Value& out);
+
+class LocalStore {
+public:
+    // Opens (or starts) the store `name` in folder `dir`, creating the folder when needed.
+    LocalStore(std::string dir, std::string name);
+    ~LocalStore();  // writes pending changes, as the host does when the app closes
+
+    bool has(const std::string& key) const { return data_.count(key) > 0; }
+    const Value* get(const std::string& key) const;
+    Value* getMutable(const std::string& key);
+    void set(const std::string& key, Value v);
+
+    // Writes everything now. False (with error()) when the write failed; memory keeps the changes.
+    bool flush();
+    const std::string& error() const { return error_; }
+    // When the file on disk could not be read at open, where it was set aside ("" otherwise).
+    const std::string& setAside() const { return setAside_; }
+    // Copies the current file beside itself under a new name, before a repair overwrites it.
+    std::string keepCopy(const std::string& why);
+    std::string filePath() const;
+    bool dirty() const { return dirty_; }
+
+private:
+    std::string dir_, name_;
+    std::map<std::string, Value> data_;
+    std::string error_, setAside_;
+    bool dirty_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,277 @@
+#include "shell/Game.h"
+
+#include "engine/Engine.h"
+#include "shell/SoundControl.h"
+#include "shell/Refreshable.h"
+#include "shell/Transitions.h"
+
+using eng::Clip;
+using eng::Prop;
+
+namespace {
+std::shared_ptr<Clip> makeLayer(eng::Engine& e, const char* name) {
+    auto c = std::make_shared<Clip>(e, nullptr);
+    c->setName(name);
+    c->setCreatedClass(name);
+    return c;
+}
+}  // namespace
+
+Game::Game(eng::Engine& e, Config cfg) : Clip(e, nullptr), cfg_(std::move(cfg)) {
+    setCreatedClass("Game");
+    setName("Game");
+    // The platform tag is fixed when the app is built; this desktop build is neither of the two
+    // tags the newsletter button tells apart.
+    TypeOS = "Desktop";
+    ContainerMain = makeLayer(e, "ContainerMain");
+    ContainerInterface = makeLayer(e, "ContainerInterface");
+    ContainerTransition = makeLayer(e, "ContainerTransition");
+    ContainerPopUp = makeLayer(e, "ContainerPopUp");
+    ContainerMask = makeLayer(e, "ContainerMask");
+    ContainerDebug = makeLayer(e, "ContainerDebug");
+}
+
+Game::~Game() = default;
+
+Game* Game::Of(const eng::DisplayObject& o) {
+    eng::DisplayObject* r = o.engine().root();
+    return r && r->isA("Game") ? static_cast<Game*>(r) : nullptr;
+}
+
+void Game::Start(int startLevel) {
+    eng::Engine& e = engine();
+    _cookie = std::make_unique<eng::LocalStore>(cfg_.dataDir, kStoreName);
+    Load();
+    addChild(ContainerMain);
+    addChild(ContainerInterface);
+    addChild(ContainerTransition);
+    addChild(ContainerPopUp);
+    addChild(ContainerMask);
+    if (startLevel > 0) LoadLevel(startLevel);
+    else LoadLogo();
+    if (auto mask = e.create("Cadre_Mask")) place(*ContainerMask, mask);
+    e.onActivate([this] { GameActivate(); });
+    e.onDeactivate([this] { GameDeactivate(); });
+    e.onKey([this](eng::KeyEvent& k) { KeyDownFromMenu(k); });
+}
+
+void Game::clearLayer(Clip& layer) {
+    while (layer.numChildren() > 0) layer.removeChildAt(0);
+}
+
+void Game::place(Clip& layer, const std::shared_ptr<Clip>& obj, float x, float y) {
+    if (!obj) return;
+    // A screen carries its class name as instance name, so scripts can reach it by path.
+    if (obj->name().empty()) obj->setName(obj->className());
+    layer.addChild(obj);
+    if (x != 0 || y != 0) obj->setPosition(x, y);
+}
+
+void Game::ClearMainContainer() { clearLayer(*ContainerMain); }
+void Game::ClearInterfaceContainer() { clearLayer(*ContainerInterface); }
+void Game::ClearTransitionContainer() { clearLayer(*ContainerTransition); }
+void Game::ClearPopUpContainer() { clearLayer(*ContainerPopUp); }
+
+void Game::LoadLogo() {
+    auto logo = engine().create("Logo");
+    SoundControl::PlayMusic("Logo");
+    place(*ContainerMain, logo);
+    engine().trace().event("load", "screen", "Logo");
+}
+
+void Game::LoadMenuMain() {
+    ClearMainContainer();
+    ClearInterfaceContainer();
+    ClearPopUpContainer();
+    SoundControl::StopAllSound();
+    SoundControl::PlayMusic("Theme_Main");
+    place(*ContainerMain, engine().create("MenuMain"));
+    engine().trace().event("load", "screen", "MenuMain");
+}
+
+void Game::LoadMenuOptions() {
+    ClearMainContainer();
+    ClearInterfaceContainer();
+    ClearPopUpContainer();
+    place(*ContainerMain, engine().create("MenuOptions"));
+    engine().trace().event("load", "screen", "MenuOptions");
+}
+
+void Game::LoadMenuSelection() {
+    ClearMainContainer();
+    ClearInterfaceContainer();
+    ClearPopUpContainer();
+    SoundControl::StopAllSound();
+    SoundControl::PlayMusic("Theme_Select_Level");
+    auto screen = engine().create("MenuSelection");
+    place(*ContainerMain, screen);
+    engine().trace().event("load", "screen", "MenuSelection");
+    if (!screen) return;
+    // The level buttons show the record once the screen is in place.
+    for (std::size_t i = 0; i < screen->numChildren(); ++i) {
+        eng::DisplayObject* c = screen->childAt(i);
+        if (c && (c->isA("Bt_Level") || c->isA("Bt_LevelBonus")))
+            if (auto* r = dynamic_cast<Refreshable*>(c)) r->Refresh();
+    }
+}
+
+void Game::LoadLevel(int n) {
+    const std::string cls = "Level" + std::to_string(n);
+    if (n < 1 || n > kLevels || (!engine().registry().has(cls) && !engine().art().find(cls))) {
+        engine().log("LoadLevel: pas de niveau " + std::to_string(n));
+        return;
+    }
+    ClearMainContainer();
+    ClearInterfaceContainer();
+    ClearPopUpContainer();
+    if (n == 16) LoadLevelBonusInterface();
+    else LoadLevelInterface();
+    // The number is set before the scene exists, so that its set-up already sees its own level.
+    NumCurrentLevel = n;
+    place(*ContainerMain, engine().create(cls));
+    engine().log("Level " + std::to_string(n) + " Chargé");
+    engine().trace().event("load", "screen", cls);
+    SoundControl::StopAllSound();
+    SoundControl::PlayMusic("Jingle_Level_Start");
+    SoundControl::PlayAmbiance(n);
+}
+
+void Game::LoadLevelInterface() {
+    ClearInterfaceContainer();
+    place(*ContainerInterface, engine().create("GUI_Level"));
+}
+
+void Game::LoadLevelBonusInterface() {
+    ClearInterfaceContainer();
+    place(*ContainerInterface, engine().create("GUI_Level_Bonus"));
+}
+
+void Game::LoadTransitionFromMain(float x, float y) {
+    auto t = engine().create("MainTransition");
+    place(*ContainerTransition, t);
+    if (t) t->setPosition(x, y);
+}
+
+void Game::LoadTransitionBackToMain() { place(*ContainerTransition, engine().create("BackToMainTransition")); }
+
+void Game::LoadTransitionToLevel(float x, float y, int n) {
+    auto t = engine().create("LevelTransition");
+    if (auto* lt = dynamic_cast<LevelTransition*>(t.get())) lt->Refresh(x, y, n);
+    place(*ContainerTransition, t);
+}
+
+void Game::LoadTransitionToNextLevel(int n) {
+    auto t = engine().create("NextLevelTransition");
+    if (auto* nt = dynamic_cast<NextLevelTransition*>(t.get())) nt->Refresh(n);
+    place(*ContainerTransition, t);
+}
+
+void Game::LoadTransitionToMenuSelection() { place(*ContainerTransition, engine().create("MenuSelectionTransition")); }
+
+void Game::LoadPopUp(std::string_view name) {
+    if (!engine().registry().has(name) && !engine().art().find(name)) {
+        engine().log("LoadPopUp: pas de pop-up " + std::string(name));
+        return;
+    }
+    ClearPopUpContainer();
+    auto p = engine().create(name);
+    if (!p) return;
+    place(*ContainerPopUp, p);
+    p->setPosition(engine().stageWidth() / 2, engine().stageHeight() / 2);
+    engine().tween(*p, Prop::ScaleX, 1.1f, 1.0f, 0.7f, eng::ease::elasticOut);
+    engine().tween(*p, Prop::ScaleY, 1.1f, 1.0f, 0.7f, eng::ease::elasticOut);
+    engine().log("PopUp Chargé " + std::string(name));
+    engine().trace().event("load", "popup", name);
+}
+
+void Game::LevelComplete(float x, float y) {
+    auto fx = engine().create("FX_Zibou_Complete");
+    place(*ContainerMain, fx);
+    if (fx) {
+        fx->setPosition(x, y);
+        fx->setRotation(static_cast<float>(engine().random().next() * 360.0));
+    }
+    ClearInterfaceContainer();
+    SoundControl::PlayMusic("Jingle_Zibou_Found");
+    place(*ContainerMain, engine().create("Level_Completed"));
+    engine().trace().event("load", "screen", "Level_Completed");
+}
+
+void Game::LevelBonusComplete(float x, float y) {
+    auto fx = engine().create("FX_Zibou_Complete");
+    place(*ContainerMain, fx);
+    if (fx) {
+        fx->setPosition(x, y);
+        fx->setRotation(static_cast<float>(engine().random().next() * 360.0));
+    }
+    ClearInterfaceContainer();
+    SoundControl::PlayMusic("Jingle_Zibou_Found");
+    place(*ContainerMain, engine().create("Level_Bonus_Completed"));
+    engine().trace().event("load", "screen", "Level_Bonus_Completed");
+}
+
+void Game::iconPop(const char* guiClass, const char* iconName, float from, float to) {
+    for (std::size_t i = 0; i < ContainerInterface->numChildren(); ++i) {
+        eng::DisplayObject* gui = ContainerInterface->childAt(i);
+        if (!gui || !gui->isA(guiClass)) continue;
+        eng::DisplayObject* icon = gui->childByName(iconName);
+        if (!icon) continue;
+        engine().tween(*icon, Prop::ScaleX, from, to, 0.6f, eng::ease::elasticOut);
+        engine().tween(*icon, Prop::ScaleY, from, to, 0.6f, eng::ease::elasticOut);
+        if (Clip* c = icon->asClip()) c->gotoAndStop(2);
+    }
+}
+
+void Game::BonusComplete(float x, float y, int type) {
+    eng::Engine& e = engine();
+    auto fx = e.create("FX_Bonus_Complete");
+    if (fx) {
+        fx->setPosition(x, y);
+        fx->setRotation(static_cast<float>(e.random().next() * 360.0));
+    }
+    place(*ContainerMain, fx);
+    SoundControl::PlayMusic("Jingle_Bonus_Found");
+    if (auto loader = e.create("Bonus_Complete_Loader")) {
+        if (eng::DisplayObject* b = loader->childByName("Bonus"))
+            if (Clip* bc = b->asClip()) bc->gotoAndStop(type);
+        loader->setPosition(x, y);
+        loader->play();
+        e.tween(*loader, Prop::ScaleX, 1, 2, 1, eng::ease::elasticOut);
+        e.tween(*loader, Prop::ScaleY, 1, 2, 1, eng::ease::elasticOut);
+        e.tween(*loader, Prop::Alpha, 1, 0, 1, eng::ease::regularIn);
+        place(*ContainerMain, loader);
+    }
+    iconPop("GUI_Level", type == 1 ? "BonusCoeur" : type == 2 ? "BonusTrefle" : "BonusClef", 0.5f, 1.5f);
+}
+
+void Game::BonusPersoComplete(float x, float y, int perso) {
+    eng::Engine& e = engine();
+    auto fx = e.create("FX_Bonus_Complete");
+    if (fx) {
+        fx->setPosition(x, y);
+        fx->setRotation(static_cast<float>(e.random().next() * 360.0));
+    }
+    place(*ContainerMain, fx);
+    SoundControl::PlayMusic("Jingle_Bonus_Found");
+    iconPop("GUI_Level_Bonus",
+            perso == 1 ? "BonusCochon" : perso == 2 ? "BonusEcureuil" : perso == 3 ? "BonusLapin" : "BonusRenard", 0.5f,
+            1.0f);
+}
+
+void Game::QuitGame() { engine().platform().quit(); }
+
+void Game::GameActivate() {
+    engine().platform().setKeepAwake(true);
+    engine().setVolume(1.0f);
+}
+
+void Game::GameDeactivate() { engine().setVolume(0.0f); }
+
+void Game::KeyDownFromMenu(eng::KeyEvent& k) {
+    if (k.key == eng::Key::Back) {
+        k.preventDefault();
+        LoadPopUp("PopUpQuit");
+    } else {
+        SoundControl::StopAllSound();
+    }
+}

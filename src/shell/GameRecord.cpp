@@ -1,0 +1,179 @@
+// The progress record: one list under the key SavedData, read and written only through Game.
+// Entry 0 holds the settings (reserved flag, Zibou count, quality, language), entries 1 to 15 four
+// flags per level and entry 16 the bonus level's five flags. Every writer flushes at once.
+#include <array>
+
+#include "engine/Engine.h"
+#include "shell/Game.h"
+
+using eng::Value;
+
+namespace {
+
+const std::array<const char*, 14> kCodes = {"de", "en", "es", "fr", "it", "ja", "ko", "zh-CN",
+                                            "hi", "ms", "nl", "pt", "ru", "thai"};
+
+int slotsOf(int entry) { return entry == 0 ? 4 : entry == 16 ? 5 : 4; }
+
+bool slotTypeOk(std::size_t entry, std::size_t slot, const Value& v) {
+    if (entry != 0) return v.isBool();
+    if (slot == 0) return v.isBool();
+    if (slot == 3) return v.isText();
+    return v.isNumber();
+}
+
+}  // namespace
+
+bool Game::IsLanguageCode(std::string_view code) {
+    for (const char* c : kCodes)
+        if (code == c) return true;
+    return false;
+}
+
+Value::List* Game::record() {
+    Value* v = _cookie ? _cookie->getMutable(kRecordKey) : nullptr;
+    return v && v->isList() ? &v->list() : nullptr;
+}
+
+const Value::List* Game::record() const {
+    const Value* v = _cookie ? _cookie->get(kRecordKey) : nullptr;
+    return v && v->isList() ? &v->asList() : nullptr;
+}
+
+void Game::flush() {
+    if (!_cookie) return;
+    if (!_cookie->flush()) engine().log("écriture des datas impossible: " + _cookie->error());
+    else engine().trace().event("flush", "file", Game::kStoreName);
+}
+
+void Game::LoadLanguageTexts(const std::string& code) {
+    // The code names a file, and a stored record may hold anything: only the game's own codes pass.
+    if (!IsLanguageCode(code) || cfg_.stringsDir.empty()) return;
+    engine().strings().loadFile(cfg_.stringsDir + "/" + code + "/Peekwood_" + code + ".xml");
+}
+
+Value::List Game::freshRecord() {
+    std::string code = engine().platform().deviceLanguage();
+    if (code == "en" || !IsLanguageCode(code)) code = "en";
+    Value::List rec;
+    rec.push_back(Value::List{Value(true), Value(0), Value(3), Value(code)});
+    for (int level = 1; level <= 15; ++level) rec.push_back(Value::List(4, Value(false)));
+    rec.push_back(Value::List(5, Value(false)));
+    return rec;
+}
+
+void Game::CreateDatas() { _cookie->set(kRecordKey, Value(Value::List{})); }
+
+void Game::ResetDatas() {
+    Value::List rec = freshRecord();
+    const std::string code = rec[0].asList()[3].asText();
+    _cookie->set(kRecordKey, Value(std::move(rec)));
+    LoadLanguageTexts(code);
+    engine().log("les datas ont été réinitialisé!");
+}
+
+bool Game::repair(const Value& stored, Value::List& out) {
+    out = freshRecord();
+    bool changed = !stored.isList() || stored.asList().size() != out.size();
+    const Value::List& in = stored.asList();
+    for (std::size_t e = 0; e < out.size(); ++e) {
+        if (e >= in.size() || !in[e].isList()) {
+            changed = true;
+            continue;
+        }
+        const Value::List& src = in[e].asList();
+        Value::List& dst = out[e].list();
+        if (src.size() != static_cast<std::size_t>(slotsOf(static_cast<int>(e)))) changed = true;
+        for (std::size_t s = 0; s < dst.size(); ++s) {
+            // A value of the slot's own type is kept; anything else takes the reset value.
+            const bool ok = s < src.size() && slotTypeOk(e, s, src[s]);
+            if (ok) dst[s] = src[s];
+            else changed = true;
+        }
+    }
+    return changed;
+}
+
+void Game::Load() {
+    eng::Engine& e = engine();
+    if (!_cookie->setAside().empty())
+        e.log("les datas étaient illisibles; fichier mis de côté: " + _cookie->setAside());
+    const Value* stored = _cookie->get(kRecordKey);
+    if (!stored) {
+        e.log("les datas n'existent pas !");
+        CreateDatas();
+        ResetDatas();
+        return;
+    }
+    e.log("les datas existent déjà!");
+    Value::List fixed;
+    if (repair(*stored, fixed)) {
+        // Another shape would crash the readers: keep the file as it was, then mend the record.
+        const std::string copy = _cookie->keepCopy("damaged");
+        _cookie->set(kRecordKey, Value(std::move(fixed)));
+        e.log("les datas étaient abîmées et ont été réparées" + (copy.empty() ? std::string() : "; copie: " + copy));
+        flush();
+    }
+    LoadLanguageTexts(LoadLanguage());
+}
+
+bool Game::LoadData(int level, int slot) const {
+    const Value::List* r = record();
+    if (!r || level < 0 || level >= static_cast<int>(r->size())) return false;
+    const Value::List& entry = (*r)[static_cast<std::size_t>(level)].asList();
+    if (slot < 0 || slot >= static_cast<int>(entry.size())) return false;
+    return entry[static_cast<std::size_t>(slot)].asBool();
+}
+
+std::string Game::LoadLanguage() const {
+    const Value::List* r = record();
+    if (!r || r->empty()) return "en";
+    const Value::List& s = (*r)[0].asList();
+    return s.size() > 3 ? s[3].asText() : std::string("en");
+}
+
+int Game::LoadQuality() const {
+    const Value::List* r = record();
+    if (!r || r->empty() || (*r)[0].asList().size() < 3) return 3;
+    return static_cast<int>((*r)[0].asList()[2].asNumber());
+}
+
+double Game::LoadZibouCount() const {
+    const Value::List* r = record();
+    if (!r || r->empty() || (*r)[0].asList().size() < 2) return 0;
+    return (*r)[0].asList()[1].asNumber();
+}
+
+void Game::Save(int level, int slot, bool value) {
+    Value::List* r = record();
+    if (!r || level < 0 || level >= static_cast<int>(r->size())) return;
+    Value::List& entry = (*r)[static_cast<std::size_t>(level)].list();
+    if (slot < 0 || slot >= static_cast<int>(entry.size())) return;
+    entry[static_cast<std::size_t>(slot)] = Value(value);
+    flush();
+}
+
+void Game::SaveLanguage(const std::string& code) {
+    if (Value::List* r = record(); r && !r->empty()) {
+        Value::List& s = (*r)[0].list();
+        if (s.size() > 3) s[3] = Value(code);
+    }
+    flush();
+    LoadLanguageTexts(code);
+}
+
+void Game::SaveQuality(int q) {
+    if (Value::List* r = record(); r && !r->empty()) {
+        Value::List& s = (*r)[0].list();
+        if (s.size() > 2) s[2] = Value(q);
+    }
+    flush();
+}
+
+void Game::AddZibouCount() {
+    if (Value::List* r = record(); r && !r->empty()) {
+        Value::List& s = (*r)[0].list();
+        if (s.size() > 1) s[1] = Value(LoadZibouCount() + 1);
+    }
+    flush();
+}

@@ -1,0 +1,34 @@
+// SoundControl: the one place where sound files are played. Static operations with no state of their
+// own: every call starts a new, independent playback by file name, and the only stop is StopAllSound.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+class Engine;
+}
+
+class SoundControl {
+public:
+    // The engine whose audio plays the files; set once at start-up (and by tests).
+    static void Bind(eng::Engine* engine);
+
+    static void PlaySound(std::string_view cue);                       // "Sound/<cue>.mp3", once
+    static void PlayRandomSound(const std::vector<std::string_view>& cues);  // one of them, uniformly
+    static void PlayMusic(std::string_view name);                      // "Music/<name>.mp3", once
+    static void PlayAmbiance(int number);                              // "Ambiance/Amb_<n>.mp3", 9999 plays
+    static void StopAllSound();
+
+    static std::string SoundPath(std::string_view cue);
+    static std::string MusicPath(std::string_view name);
+    static std::string AmbiancePath(int number);
+
+    // Every file the game may play, relative to the sound folder: 312 cues, 6 musics, 17 ambiances.
+    static std::vector<std::string> ExpectedFiles();
+    static std::vector<std::string> CueNames();
+    static const std::vector<std::string>& MusicNames();
+    static constexpr int kAmbiances = 17;
+    static constexpr int kAmbianceLoops = 9999;
+};

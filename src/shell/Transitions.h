@@ -1,0 +1,48 @@
+// The five screen transitions. Each plays from frame 1 in the transition layer, calls the root's
+// loading operation at its swap frame (the screen changes beneath it, hidden by the art) and removes
+// itself at its removal frame. No loading operation clears this layer, so the clip outlives the swap.
+#pragma once
+
+#include "engine/Clip.h"
+
+class Transition : public eng::Clip {
+public:
+    Transition(eng::Engine& e, const eng::Symbol* s, int swapFrame, int removalFrame);
+
+protected:
+    virtual void Swap() = 0;
+};
+
+class MainTransition : public Transition {
+public:
+    MainTransition(eng::Engine& e, const eng::Symbol* s);
+    void Swap() override;
+};
+
+class BackToMainTransition : public Transition {
+public:
+    BackToMainTransition(eng::Engine& e, const eng::Symbol* s);
+    void Swap() override;
+};
+
+class LevelTransition : public Transition {
+public:
+    LevelTransition(eng::Engine& e, const eng::Symbol* s);
+    void Refresh(float x, float y, int level);
+    void Swap() override;
+    int Level = 1;
+};
+
+class NextLevelTransition : public Transition {
+public:
+    NextLevelTransition(eng::Engine& e, const eng::Symbol* s);
+    void Refresh(int level) { Level = level; }
+    void Swap() override;
+    int Level = 1;
+};
+
+class MenuSelectionTransition : public Transition {
+public:
+    MenuSelectionTransition(eng::Engine& e, const eng::Symbol* s);
+    void Swap() override;
+};
