@@ -12,6 +12,7 @@
 #include "engine/SdlHost.h"
 #include "engine/SvgRaster.h"
 #include "level/LevelClasses.h"
+#include "scenery/SceneryClasses.h"
 #include "shell/Classes.h"
 #include "shell/Game.h"
 #include "shell/SoundControl.h"
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
     std::vector<eng::Problem> artProblems;
     engine.art().loadFolder(assets + "/art", artProblems);
     RegisterGameClasses(engine.registry());
+    RegisterSceneryClasses(engine.registry());
     RegisterLevelClasses(engine.registry());
 
     if (opt.checkAssets) {

@@ -1,0 +1,5 @@
+#include "scenery/SceneryClasses.h"
+
+#include "engine/Registry.h"
+
+void RegisterSceneryClasses(eng::Registry&) {}
