@@ -1,0 +1,102 @@
+// Input reaches the deepest visible, input-enabled object under the point, then its ancestors.
+#include <gtest/gtest.h>
+
+#include "TestWorld.h"
+
+namespace {
+const char* kArt = R"({"symbols":{
+  "Box":    {"hit": {"rect": [-50, -50, 100, 100]}},
+  "Small":  {"hit": {"rect": [-10, -10, 20, 20]}},
+  "Holder": {"hit": {"rect": [-50, -50, 100, 100]},
+             "layers": [{"symbol": "Small", "name": "a", "keys": [{"f": 1, "x": -20}]},
+                        {"symbol": "Small", "name": "b", "keys": [{"f": 1, "x": 20}]}]}
+}})";
+
+struct Recorder {
+    std::vector<std::string> seen;
+    void watch(eng::DisplayObject* o, eng::EventType t, const std::string& tag) {
+        o->on(t, [this, tag](const eng::InputEvent& ev) { seen.push_back(tag + ":" + ev.target->name()); });
+    }
+};
+}  // namespace
+
+TEST(Input, TouchGoesToTheDeepestObjectThenItsAncestors) {
+    TestWorld w(kArt);
+    auto h = w.place("Holder", "holder", 200, 200);
+    Recorder r;
+    r.watch(h.get(), eng::EventType::TouchBegin, "holder");
+    r.watch(h->childByName("a"), eng::EventType::TouchBegin, "a");
+    r.watch(h->childByName("b"), eng::EventType::TouchBegin, "b");
+    w.tap(180, 200);  // on part a
+    w.tap(230, 230);  // on the holder only
+    EXPECT_EQ(r.seen, (std::vector<std::string>{"a:a", "holder:a", "holder:holder"}));
+}
+
+TEST(Input, HiddenObjectsAndTheirChildrenAreNotTouchable) {
+    TestWorld w(kArt);
+    auto under = w.place("Box", "under", 200, 200);
+    auto h = w.place("Holder", "holder", 200, 200);
+    Recorder r;
+    r.watch(under.get(), eng::EventType::TouchBegin, "under");
+    r.watch(h->childByName("a"), eng::EventType::TouchBegin, "a");
+    h->setVisible(false);
+    w.tap(180, 200);
+    EXPECT_EQ(r.seen, (std::vector<std::string>{"under:under"}));
+}
+
+TEST(Input, InputFlagsHandTheEventUp) {
+    TestWorld w(kArt);
+    auto h = w.place("Holder", "holder", 200, 200);
+    Recorder r;
+    r.watch(h.get(), eng::EventType::PointerDown, "holder");
+    h->mouseChildren = false;  // the holder keeps its parts' events
+    w.tap(180, 200);
+    h->mouseChildren = true;
+    h->childByName("a")->mouseEnabled = false;  // a part that cannot be a target hands it to its parent
+    w.tap(180, 200);
+    EXPECT_EQ(r.seen, (std::vector<std::string>{"holder:holder", "holder:holder"}));
+}
+
+TEST(Input, ASlidingFingerCountsEachPartItEnters) {
+    TestWorld w(kArt);
+    auto h = w.place("Holder", "holder", 200, 200);
+    Recorder r;
+    r.watch(h.get(), eng::EventType::TouchOver, "over");
+    w.e.input(eng::Engine::RawKind::Down, 3, 100, 100, false);  // down outside
+    w.e.input(eng::Engine::RawKind::Move, 3, 180, 200, false);  // onto a
+    w.e.input(eng::Engine::RawKind::Move, 3, 181, 201, false);  // still a: no new entry
+    w.e.input(eng::Engine::RawKind::Move, 3, 220, 200, false);  // onto b
+    w.e.input(eng::Engine::RawKind::Move, 3, 200, 240, false);  // onto the holder itself
+    w.e.input(eng::Engine::RawKind::Up, 3, 200, 240, false);
+    w.e.input(eng::Engine::RawKind::Move, 3, 180, 200, false);  // no longer down: nothing
+    w.e.tick();
+    EXPECT_EQ(r.seen, (std::vector<std::string>{"over:a", "over:b", "over:holder"}));
+}
+
+TEST(Input, ListenersOfARemovedObjectNeverRun) {
+    TestWorld w(kArt);
+    auto h = w.place("Holder", "holder", 200, 200);
+    int parentCalls = 0;
+    h->on(eng::EventType::TouchBegin, [&](const eng::InputEvent&) { ++parentCalls; });
+    // The part removes its holder while the event is on its way up.
+    h->childByName("a")->on(eng::EventType::TouchBegin, [&](const eng::InputEvent&) { h->removeFromParent(); });
+    w.tap(180, 200);
+    EXPECT_EQ(parentCalls, 0);
+    EXPECT_TRUE(h->disposed());
+}
+
+TEST(Input, DraggedObjectKeepsItsOffsetFromTheFinger) {
+    TestWorld w(kArt);
+    auto b = w.place("Box", "box", 200, 200);
+    b->on(eng::EventType::TouchBegin, [&](const eng::InputEvent& ev) { w.e.startDrag(b, ev.touchId); });
+    w.e.input(eng::Engine::RawKind::Down, 0, 210, 190, true);
+    w.e.tick();
+    w.e.input(eng::Engine::RawKind::Move, 0, 310, 290, true);
+    w.e.tick();
+    EXPECT_FLOAT_EQ(b->x(), 300);
+    EXPECT_FLOAT_EQ(b->y(), 300);
+    w.e.input(eng::Engine::RawKind::Up, 0, 310, 290, true);
+    w.e.input(eng::Engine::RawKind::Move, 0, 500, 500, true);
+    w.e.tick();
+    EXPECT_FLOAT_EQ(b->x(), 300) << "the drag ends with its touch";
+}

@@ -1,0 +1,69 @@
+// A running game over fixture art, with its store in a fresh folder and a chosen device language.
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "TestWorld.h"
+#include "level/LevelClasses.h"
+#include "shell/Classes.h"
+#include "shell/Game.h"
+
+struct FakePlatform : eng::PlatformServices {
+    std::string language = "en";
+    bool quitAsked = false, awake = false;
+    std::string deviceLanguage() override { return language; }
+    void quit() override { quitAsked = true; }
+    void setKeepAwake(bool on) override { awake = on; }
+};
+
+inline const char* kShellArt = R"({"symbols":{
+  "Logo": {"frames": 120, "labels": {"End_Logo": 90}, "hit": {"rect": [0, 0, 1024, 768]}},
+  "MenuMain": {"frames": 50},
+  "PopUpQuit": {"frames": 14, "hit": {"rect": [-200, -150, 400, 300]}},
+  "Cadre_Mask": {},
+  "GUI_Level": {"layers": [
+     {"symbol": "Icon", "name": "BonusCoeur"}, {"symbol": "Icon", "name": "BonusTrefle"}, {"symbol": "Icon", "name": "BonusClef"}]},
+  "Icon": {"frames": 2, "stops": [1, 2]},
+  "Level3": {},
+  "FX_Zibou_Complete": {"frames": 20},
+  "Level_Completed": {}
+}})";
+
+struct TempFolder {
+    std::filesystem::path path;
+    TempFolder() {
+        static int n = 0;
+        path = std::filesystem::temp_directory_path() / ("zibou-game-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~TempFolder() { std::filesystem::remove_all(path); }
+};
+
+struct GameWorld {
+    TestWorld w{kShellArt};
+    FakePlatform platform;
+    std::shared_ptr<Game> game;
+
+    void start(const std::string& dataDir, const std::string& language = "en") {
+        platform.language = language;
+        w.e.setPlatform(&platform);
+        RegisterGameClasses(w.e.registry());
+        RegisterLevelClasses(w.e.registry());
+        game = std::make_shared<Game>(w.e, Game::Config{dataDir, ""});
+        w.e.setRoot(game);
+        game->Start();
+    }
+    ~GameWorld() {
+        w.e.setRoot(nullptr);
+        game.reset();
+    }
+};
+
+inline std::string readFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}

@@ -1,0 +1,122 @@
+// The progress record as it lands on disk, its writers, its reset and its repair.
+#include <gtest/gtest.h>
+
+#include "engine/Store.h"
+#include "shell/GameWorld.h"
+
+namespace {
+eng::Value::List onDisk(const std::filesystem::path& dir) {
+    eng::LocalStore s(dir.string(), "PeekwoodMemory");
+    const eng::Value* v = s.get("SavedData");
+    return v ? v->asList() : eng::Value::List{};
+}
+}  // namespace
+
+TEST(Record, FirstRunCreatesTheResetRecordWithTheDeviceLanguage) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"de", "de"}, {"en", "en"}, {"zh-CN", "zh-CN"}, {"thai", "thai"}, {"sv", "en"}, {"zh-TW", "en"}};
+    for (auto& [device, expected] : cases) {
+        TempFolder d;
+        {
+            GameWorld g;
+            g.start(d.path.string(), device);
+            EXPECT_EQ(g.game->LoadLanguage(), expected) << device;
+        }
+        // Never written by a writer, it is still on disk once the game has closed.
+        auto rec = onDisk(d.path);
+        ASSERT_EQ(rec.size(), 17u) << device;
+        EXPECT_EQ(rec[0].asList(), (eng::Value::List{eng::Value(true), eng::Value(0), eng::Value(3), eng::Value(expected)}));
+        for (int i = 1; i <= 15; ++i) EXPECT_EQ(rec[static_cast<std::size_t>(i)].asList(), eng::Value::List(4, eng::Value(false)));
+        EXPECT_EQ(rec[16].asList(), eng::Value::List(5, eng::Value(false)));
+    }
+}
+
+TEST(Record, EveryWriterFlushesAtOnce) {
+    TempFolder d;
+    GameWorld g;
+    g.start(d.path.string());
+    g.game->SaveZibou(10, true);
+    g.game->SaveBonusClef(10, true);
+    g.game->Save(16, 4, true);
+    g.game->AddZibouCount();
+    g.game->AddZibouCount();
+    g.game->SaveQuality(1);
+    g.game->SaveLanguage("ru");
+    auto rec = onDisk(d.path);  // read while the game still runs
+    ASSERT_EQ(rec.size(), 17u);
+    EXPECT_EQ(rec[10].asList(), (eng::Value::List{eng::Value(true), eng::Value(false), eng::Value(false), eng::Value(true)}));
+    EXPECT_TRUE(rec[16].asList()[4].asBool());
+    EXPECT_EQ(rec[0].asList(), (eng::Value::List{eng::Value(true), eng::Value(2), eng::Value(1), eng::Value("ru")}));
+    EXPECT_TRUE(g.game->LoadData(16, 4));
+    EXPECT_TRUE(g.game->LoadBonusClef(10));
+    EXPECT_FALSE(g.game->LoadBonusCoeur(10));
+    EXPECT_EQ(g.game->LoadZibouCount(), 2);
+    EXPECT_EQ(g.game->LoadQuality(), 1);
+}
+
+TEST(Record, ResetBringsBackTheDeviceLanguageAndDefaults) {
+    TempFolder d;
+    GameWorld g;
+    g.start(d.path.string(), "it");
+    g.game->SaveLanguage("ja");
+    g.game->SaveQuality(2);
+    g.game->SaveZibou(3, true);
+    g.game->AddZibouCount();
+    g.game->ResetDatas();
+    EXPECT_EQ(g.game->LoadLanguage(), "it");
+    EXPECT_EQ(g.game->LoadQuality(), 3);
+    EXPECT_EQ(g.game->LoadZibouCount(), 0);
+    EXPECT_FALSE(g.game->LoadZibou(3));
+}
+
+TEST(Record, SecondRunKeepsTheRecordAndSaysSo) {
+    TempFolder d;
+    {
+        GameWorld g;
+        g.start(d.path.string());
+        g.game->SaveBonusTrefle(5, true);
+    }
+    GameWorld g;
+    g.start(d.path.string(), "de");
+    EXPECT_TRUE(g.game->LoadBonusTrefle(5));
+    EXPECT_EQ(g.game->LoadLanguage(), "en") << "a stored record is not reset";
+}
+
+TEST(Record, ADamagedRecordIsRepairedKeepingWhatIsValid) {
+    struct Case {
+        const char* why;
+        std::string stored;
+    };
+    // Entry 0 keeps its count and language; level 2's find survives wherever it still stands.
+    const std::vector<Case> cases = {
+        {"too few entries", R"({"SavedData":[[true,4,3,"fr"],[false,false,false,false],[true,false,true,false]]})"},
+        {"too few slots", R"({"SavedData":[[true,4,3,"fr"],[false],[true,false,true]]})"},
+        {"wrong types", R"({"SavedData":[[true,4,"x","fr"],[1,2,3,4],[true,"no",true,false],5,6,7,8,9,10,11,12,13,14,15,16,17,18]})"},
+    };
+    for (const Case& c : cases) {
+        TempFolder d;
+        { std::ofstream(d.path / "PeekwoodMemory.json") << c.stored; }
+        GameWorld g;
+        g.start(d.path.string());
+        EXPECT_EQ(g.game->LoadZibouCount(), 4) << c.why;
+        EXPECT_EQ(g.game->LoadLanguage(), "fr") << c.why;
+        EXPECT_EQ(g.game->LoadQuality(), 3) << c.why;
+        EXPECT_TRUE(g.game->LoadZibou(2)) << c.why;
+        EXPECT_TRUE(g.game->LoadBonusTrefle(2)) << c.why;
+        EXPECT_FALSE(g.game->LoadData(16, 4)) << c.why;
+        g.game->SaveBonusClef(15, true);  // the repaired record takes writes to every slot
+        EXPECT_TRUE(g.game->LoadBonusClef(15)) << c.why;
+        auto rec = onDisk(d.path);
+        EXPECT_EQ(rec.size(), 17u) << c.why;
+        EXPECT_EQ(readFile(d.path / "PeekwoodMemory.json.damaged"), c.stored) << c.why << ": the damaged file is kept";
+    }
+}
+
+TEST(Record, AnUnreadableStoreStartsAfreshAndKeepsTheFile) {
+    TempFolder d;
+    { std::ofstream(d.path / "PeekwoodMemory.json") << "{\"SavedData\": [tru"; }
+    GameWorld g;
+    g.start(d.path.string());
+    EXPECT_EQ(g.game->LoadZibouCount(), 0);
+    EXPECT_EQ(readFile(d.path / "PeekwoodMemory.json.damaged"), "{\"SavedData\": [tru");
+}
