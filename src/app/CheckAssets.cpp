@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 
+#include "level/LevelCheck.h"
 #include "shell/Classes.h"
 #include "shell/SoundControl.h"
 
@@ -42,6 +43,7 @@ CheckResult checkAssets(eng::Engine& e, const std::string& soundRoot) {
         for (const std::string& c : rule.children)
             if (!hasChild(*s, c)) r.problems.push_back({s->file, s->name, "lacks the named child '" + c + "'"});
     }
+    for (eng::Problem& p : CheckCandidatePaths(art, e.registry())) r.problems.push_back(std::move(p));
     for (const std::string& f : SoundControl::ExpectedFiles()) {
         std::error_code ec;
         const fs::path p = fs::path(soundRoot) / f;

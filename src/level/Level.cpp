@@ -1,3 +1,35 @@
 #include "level/Level.h"
 
-Level::Level(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) { addClassName("Level"); }
+#include "engine/Engine.h"
+
+Level::Level(eng::Engine& e, const eng::Symbol* s, int number) : Clip(e, s), number_(number) {
+    addClassName("Level");
+    addFrameScript(1, [this] { SetUp(); });
+}
+
+void Level::SetUp() {
+    // The set-up runs once per scene, even if the scene's timeline comes back to frame 1.
+    if (setUpDone_) return;
+    setUpDone_ = true;
+    for (const CandidateList& list : LevelTableOf(number_).draws) Draw(Resolve(list.paths));
+    SetUpLevel();
+}
+
+std::vector<eng::DisplayObject*> Level::Resolve(const std::vector<std::string>& paths) {
+    std::vector<eng::DisplayObject*> out;
+    out.reserve(paths.size());
+    for (const std::string& p : paths) {
+        if (eng::DisplayObject* o = findPath(p)) out.push_back(o);
+        else engine().log("Level" + std::to_string(number_) + ": pas d'objet " + p);
+    }
+    return out;
+}
+
+void Level::Draw(const std::vector<eng::DisplayObject*>& list) {
+    if (list.empty()) return;
+    for (eng::DisplayObject* o : list) o->setVisible(false);
+    const double r = engine().random().next();
+    std::size_t k = static_cast<std::size_t>(r * static_cast<double>(list.size()));
+    if (k >= list.size()) k = list.size() - 1;
+    list[k]->setVisible(true);
+}

@@ -1,5 +1,6 @@
-// Level: the base of the sixteen scenes. A scene is an illustrated clip whose art places every
-// object by instance name; its set-up, on frame 1, draws the hiding spots.
+// Level: the base of the sixteen scenes. A scene is an illustrated clip whose art places every object
+// by instance name. On its frame 1 it draws the hiding spots, one random number per candidate list,
+// in the order of its level's table; the level's own set-up follows.
 #pragma once
 
 #include <string>
@@ -7,7 +8,43 @@
 
 #include "engine/Clip.h"
 
+// One candidate list of a level: paths of instance names from the scene, in draw order.
+struct CandidateList {
+    enum Thing { Key, Heart, Clover, Zibou, Pig, Squirrel, Rabbit, Fox } thing;
+    std::vector<std::string> paths;
+};
+
+struct LevelTable {
+    int level = 0;
+    std::vector<CandidateList> draws;  // in the order the level makes them
+};
+
+// Every level's candidate lists.
+const LevelTable& LevelTableOf(int level);
+
 class Level : public eng::Clip {
 public:
-    Level(eng::Engine& e, const eng::Symbol* s);
+    Level(eng::Engine& e, const eng::Symbol* s, int number);
+
+    int Number() const { return number_; }
+    // The draw: hide every candidate in list order, then show the one at floor(r * n).
+    void SetZibou(const std::vector<eng::DisplayObject*>& list) { Draw(list); }
+    void SetBonus(const std::vector<eng::DisplayObject*>& list) { Draw(list); }
+
+    // Calls from the movers and the peeking Zibou; the levels that need them give them a body.
+    virtual void PickRandomZibou() {}
+    virtual void Delete_Zibou_Move() {}
+
+    // The scene objects a list names; a path the art lacks is left out and logged.
+    std::vector<eng::DisplayObject*> Resolve(const std::vector<std::string>& paths);
+
+protected:
+    // Runs once, on frame 1: the draws, then SetUpLevel.
+    void SetUp();
+    virtual void SetUpLevel() {}
+
+private:
+    void Draw(const std::vector<eng::DisplayObject*>& list);
+    int number_;
+    bool setUpDone_ = false;
 };

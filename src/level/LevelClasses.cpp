@@ -2,9 +2,34 @@
 
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/Registry.h"
+#include "level/Bonus.h"
 #include "level/Level.h"
+#include "level/Zibou.h"
+#include "shell/Classes.h"
 
 void RegisterLevelClasses(eng::Registry& r) {
-    for (int n = 1; n <= 16; ++n) r.add<Level>("Level" + std::to_string(n));
+    for (int n = 1; n <= 16; ++n)
+        r.add("Level" + std::to_string(n),
+              [n](eng::Engine& e, const eng::Symbol* s) { return std::make_shared<Level>(e, s, n); });
+    for (const ZibouVariant& v : ZibouVariants())
+        r.add(v.name, [&v](eng::Engine& e, const eng::Symbol* s) { return std::make_shared<Meca_Zibou>(e, s, v); });
+    r.add("Bonus_Coeur_Anim", [](eng::Engine& e, const eng::Symbol* s) { return std::make_shared<BonusItem>(e, s, 1, 20); });
+    r.add("Bonus_Trefle_Anim", [](eng::Engine& e, const eng::Symbol* s) { return std::make_shared<BonusItem>(e, s, 2, 20); });
+    r.add("Bonus_Clef_Anim", [](eng::Engine& e, const eng::Symbol* s) { return std::make_shared<BonusItem>(e, s, 3, 19); });
+    r.add<Main_Diams_FX_Shiny>("Main_Diams_FX_Shiny");
+
+    std::vector<AssetRule> rules;
+    for (const ZibouVariant& v : ZibouVariants()) {
+        AssetRule a{v.name, v.foundEnd, {"Found", v.foundLoop}, {}};
+        if (v.idleEnd || v.loopFromStart) a.labels.push_back("Loop");
+        if (v.peekEnd) a.labels.insert(a.labels.end(), {"ON", "OFF"});
+        rules.push_back(a);
+    }
+    rules.push_back({"Bonus_Coeur_Anim", 20, {"Found"}, {}});
+    rules.push_back({"Bonus_Trefle_Anim", 20, {"Found"}, {}});
+    rules.push_back({"Bonus_Clef_Anim", 19, {"Found"}, {}});
+    rules.push_back({"Main_Diams_FX_Shiny", 151, {}, {}});
+    AddAssetRules(std::move(rules));
 }

@@ -1,5 +1,7 @@
 #include "shell/Classes.h"
 
+#include <algorithm>
+
 #include "engine/Registry.h"
 #include "menus/Logo.h"
 #include "shell/Effects.h"
@@ -24,7 +26,13 @@ void RegisterGameClasses(eng::Registry& r) {
 }
 
 void AddAssetRules(std::vector<AssetRule> rules) {
-    for (auto& x : rules) extraRules().push_back(std::move(x));
+    // Registering twice (each test world does) must not double the rules.
+    for (auto& x : rules) {
+        auto& all = extraRules();
+        auto it = std::find_if(all.begin(), all.end(), [&](const AssetRule& a) { return a.symbol == x.symbol; });
+        if (it != all.end()) *it = std::move(x);
+        else all.push_back(std::move(x));
+    }
 }
 
 std::vector<AssetRule> GameAssetRules() {
