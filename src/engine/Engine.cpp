@@ -106,6 +106,34 @@ void Engine::dispatch(EventType t, DisplayObject* target, int touchId, float x, 
     }
 }
 
+void Engine::onStageEvent(const std::shared_ptr<DisplayObject>& owner, EventType t, Listener fn) {
+    if (owner && !owner->disposed()) stageListeners_.push_back({owner, t, std::make_shared<Listener>(std::move(fn))});
+}
+
+void Engine::dispatchStage(EventType t, DisplayObject* target, int touchId, float x, float y) {
+    stageListeners_.erase(std::remove_if(stageListeners_.begin(), stageListeners_.end(),
+                                         [](const StageListener& l) {
+                                             auto o = l.owner.lock();
+                                             return !o || o->disposed();
+                                         }),
+                          stageListeners_.end());
+    InputEvent e;
+    e.type = t;
+    e.touchId = touchId;
+    e.stageX = x;
+    e.stageY = y;
+    e.target = target;
+    const std::size_t n = stageListeners_.size();
+    for (std::size_t i = 0; i < n && i < stageListeners_.size(); ++i) {
+        if (stageListeners_[i].type != t) continue;
+        auto owner = stageListeners_[i].owner.lock();
+        if (!owner || owner->disposed() || !owner->onStage()) continue;
+        auto fn = stageListeners_[i].fn;
+        e.currentTarget = owner.get();
+        (*fn)(e);
+    }
+}
+
 void Engine::runInput() {
     if (rawQueue_.empty()) return;
     rawWork_.swap(rawQueue_);
@@ -127,6 +155,7 @@ void Engine::runInput() {
                 if (r.primary) {
                     pointerOver_ = keep;
                     if (!target || !target->disposed()) dispatch(EventType::PointerDown, target, r.id, r.x, r.y);
+                    dispatchStage(EventType::PointerDown, target, r.id, r.x, r.y);
                 }
                 break;
             case RawKind::Move: {
@@ -144,7 +173,10 @@ void Engine::runInput() {
             }
             case RawKind::Up:
                 dispatch(EventType::TouchEnd, target, r.id, r.x, r.y);
-                if (r.primary) dispatch(EventType::PointerUp, target, r.id, r.x, r.y);
+                if (r.primary) {
+                    dispatch(EventType::PointerUp, target, r.id, r.x, r.y);
+                    dispatchStage(EventType::PointerUp, target, r.id, r.x, r.y);
+                }
                 touches_.erase(r.id);
                 drags_.erase(std::remove_if(drags_.begin(), drags_.end(), [&](const Drag& d) { return d.touchId == r.id; }),
                              drags_.end());
@@ -212,8 +244,8 @@ void Engine::log(std::string_view line) {
     if (logToStderr_) std::fprintf(stderr, "[log] %.*s\n", static_cast<int>(line.size()), line.data());
 }
 
-void Engine::tween(DisplayObject& target, Prop p, float from, float to, float seconds, EaseFn ease) {
-    scheduler_.tween(target.shared_from_this(), p, from, to, seconds, ease);
+TweenId Engine::tween(DisplayObject& target, Prop p, float from, float to, float seconds, EaseFn ease) {
+    return scheduler_.tween(target.shared_from_this(), p, from, to, seconds, ease);
 }
 
 }  // namespace eng

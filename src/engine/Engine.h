@@ -73,6 +73,8 @@ public:
     void input(RawKind kind, int touchId, float x, float y, bool primary);
     float pointerX() const { return pointerX_; }
     float pointerY() const { return pointerY_; }
+    // Listens to every event of a type on the whole screen, whatever it hits, while `owner` lives.
+    void onStageEvent(const std::shared_ptr<DisplayObject>& owner, EventType t, Listener fn);
     // The deepest visible, input-enabled object under a stage point (nullptr when none).
     DisplayObject* hitTest(float x, float y) const;
     // Keeps `obj` under touch point `touchId`, at its present offset from the finger, until the touch ends.
@@ -98,7 +100,7 @@ public:
     void setLogToStderr(bool on) { logToStderr_ = on; }
 
     // Called by the scheduler helpers and tests.
-    void tween(DisplayObject& target, Prop p, float from, float to, float seconds, EaseFn ease);
+    TweenId tween(DisplayObject& target, Prop p, float from, float to, float seconds, EaseFn ease);
 
 private:
     void runInput();
@@ -143,6 +145,13 @@ private:
         float dx, dy;
     };
     std::vector<Drag> drags_;
+    struct StageListener {
+        std::weak_ptr<DisplayObject> owner;
+        EventType type;
+        std::shared_ptr<Listener> fn;
+    };
+    std::vector<StageListener> stageListeners_;
+    void dispatchStage(EventType t, DisplayObject* target, int touchId, float x, float y);
 
     std::vector<std::function<void()>> activateFns_, deactivateFns_;
     std::vector<std::function<void(KeyEvent&)>> keyFns_;

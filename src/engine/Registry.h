@@ -36,11 +36,23 @@ public:
     void add(const std::string& className, std::string symbol = {}) {
         add(className, [](Engine& e, const Symbol* s) { return std::make_shared<T>(e, s); }, std::move(symbol));
     }
+    // A behaviour that drawings take on through their art's "class" field: it has no symbol of its own,
+    // so the asset checker does not look for one.
+    template <class T>
+    void addBase(const std::string& className) {
+        add<T>(className);
+        classes_[className].base = true;
+    }
+    bool isBase(std::string_view className) const {
+        auto it = classes_.find(className);
+        return it != classes_.end() && it->second.base;
+    }
 
 private:
     struct Entry {
         ClipFactory factory;
         std::string symbol;
+        bool base = false;
     };
     std::map<std::string, Entry, std::less<>> classes_;
 };

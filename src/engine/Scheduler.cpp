@@ -25,11 +25,28 @@ bool dead(const std::weak_ptr<DisplayObject>& w) {
 }
 }  // namespace
 
-void Scheduler::tween(const std::shared_ptr<DisplayObject>& target, Prop prop, float from, float to, float seconds,
-                      EaseFn ease) {
-    if (!target || target->disposed()) return;
+TweenId Scheduler::tween(const std::shared_ptr<DisplayObject>& target, Prop prop, float from, float to, float seconds,
+                         EaseFn ease) {
+    if (!target || target->disposed()) return 0;
     setProp(*target, prop, from);
-    tweens_.push_back({target, prop, from, to, std::max(seconds, 0.0001f), 0.0f, ease ? ease : ease::linear});
+    const TweenId id = nextTween_++;
+    tweens_.push_back({id, target, prop, from, to, std::max(seconds, 0.0001f), 0.0f, ease ? ease : ease::linear});
+    return id;
+}
+
+void Scheduler::cancelTween(TweenId id) {
+    // Tweens run no code of their own, so nothing can cancel one while runTweens walks the list.
+    for (std::size_t i = 0; i < tweens_.size(); ++i)
+        if (tweens_[i].id == id) {
+            tweens_.erase(tweens_.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
+}
+
+bool Scheduler::tweenRunning(TweenId id) const {
+    for (const TweenE& t : tweens_)
+        if (t.id == id) return t.elapsed < t.duration;
+    return false;
 }
 
 void Scheduler::everyTick(const std::shared_ptr<DisplayObject>& owner, std::function<void()> fn) {

@@ -17,11 +17,16 @@ class DisplayObject;
 enum class Prop : std::uint8_t { X, Y, ScaleX, ScaleY, Rotation, Alpha };
 
 using TimerId = std::uint64_t;
+using TweenId = std::uint64_t;
 
 class Scheduler {
 public:
     // Tweens `prop` of `target` from `from` to `to` over `seconds`; the value is set at once to `from`.
-    void tween(const std::shared_ptr<DisplayObject>& target, Prop prop, float from, float to, float seconds, EaseFn ease);
+    // Returns 0 when nothing was started (no target, or a disposed one).
+    TweenId tween(const std::shared_ptr<DisplayObject>& target, Prop prop, float from, float to, float seconds, EaseFn ease);
+    // Drops a tween where it stands (its property keeps its present value); an id that ended does nothing.
+    void cancelTween(TweenId id);
+    bool tweenRunning(TweenId id) const;
     // Calls `fn` once per tick while `owner` lives.
     void everyTick(const std::shared_ptr<DisplayObject>& owner, std::function<void()> fn);
     // A repeating timer, created stopped; start() runs it from now.
@@ -42,6 +47,7 @@ public:
 
 private:
     struct TweenE {
+        TweenId id;
         std::weak_ptr<DisplayObject> target;
         Prop prop;
         float from, to, duration, elapsed;
@@ -66,6 +72,7 @@ private:
     std::vector<HandlerE> handlers_;
     std::vector<TimerE> timers_;
     TimerId nextTimer_ = 1;
+    TweenId nextTween_ = 1;
 };
 
 void setProp(DisplayObject& o, Prop p, float v);

@@ -6,13 +6,15 @@
 #include "engine/Registry.h"
 #include "level/Bonus.h"
 #include "level/Level.h"
+#include "level/Level16.h"
 #include "level/Zibou.h"
 #include "shell/Classes.h"
 
 void RegisterLevelClasses(eng::Registry& r) {
-    for (int n = 1; n <= 16; ++n)
+    for (int n = 1; n <= 15; ++n)
         r.add("Level" + std::to_string(n),
               [n](eng::Engine& e, const eng::Symbol* s) { return std::make_shared<Level>(e, s, n); });
+    r.add<Level16>("Level16");
     for (const ZibouVariant& v : ZibouVariants())
         r.add(v.name, [&v](eng::Engine& e, const eng::Symbol* s) { return std::make_shared<Meca_Zibou>(e, s, v); });
     r.add("Bonus_Coeur_Anim", [](eng::Engine& e, const eng::Symbol* s) { return std::make_shared<BonusItem>(e, s, 1, 20); });
