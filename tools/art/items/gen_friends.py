@@ -194,7 +194,7 @@ def assembled(f, grey=False, feet=True):
     """The whole friend at rest in one drawing (for icons and previews)."""
     ex, ey, er = EAR_AT[f]
     parts = []
-    if f in TAIL_AT:
+    if f in TAIL_AT and (feet or f != "cochon"):  # the pig's curl is too small to tell in an icon
         tx, ty, tr = TAIL_AT[f]
         parts.append(place(tail(f), tx, ty, tr))
     parts.append(place(ear(f), -ex, ey, -er, flip=-1))
@@ -525,8 +525,7 @@ def target(name, files):
     labels = {"Touch": t}
     if loop_label:
         labels = {loop_label: 1, "Touch": t}
-    sym = {"class": "Meca_Touch_Remove2" if kind == "A" else "Meca_Mer_Nageur",
-           "frames": end, "labels": labels, "stops": [end],
+    sym = {"frames": end, "labels": labels, "stops": [end],
            "hit": {"circle": [0, 2, 36 if kind == "A" else 40]}, "layers": layers}
     return sym
 

@@ -203,7 +203,7 @@ def item_symbol(svg, end):
 
 def ornament(svg):
     """A heart, clover or key that wobbles and shines once when touched."""
-    return {"class": "Meca_Touch_Remove", "frames": 12, "stops": [1, 12],
+    return {"frames": 12, "stops": [1, 12],
             "hit": {"circle": [0, 0, 27]},
             "layers": [
                 {"svg": svg, "keys": [key(1), key(2, sx=1, sy=1, r=0, ease="out"),
@@ -265,7 +265,7 @@ def hud(icons, spacing):
     n = len(icons)
     w, h = spacing * n + 18, 84
     write_svg("items/hud_panel_%d.svg" % n, (0, 0, w, h), panel(w, h))
-    x0, y0 = 1024 - 26 - w, 20
+    x0, y0 = 1024 - 36 - w, 28  # clear of the frame mask round the stage
     layers = [{"svg": "items/hud_panel_%d.svg" % n, "keys": [key(1, x=x0, y=y0)]}]
     for i, (name, sym) in enumerate(icons):
         cx, cy = x0 + 9 + spacing * (i + 0.5), y0 + h / 2 - 1
