@@ -7,6 +7,7 @@
 #include "level/Bonus.h"
 #include "level/Level.h"
 #include "level/Level16.h"
+#include "level/ZibouLevels.h"
 #include "level/Zibou.h"
 #include "shell/Classes.h"
 
@@ -14,6 +15,9 @@ void RegisterLevelClasses(eng::Registry& r) {
     for (int n = 1; n <= 15; ++n)
         r.add("Level" + std::to_string(n),
               [n](eng::Engine& e, const eng::Symbol* s) { return std::make_shared<Level>(e, s, n); });
+    r.add<Level6>("Level6");
+    r.add("Level7", [](eng::Engine& e, const eng::Symbol* s) { return std::make_shared<PeekLevel>(e, s, 7, "Neige_Zibou_"); });
+    r.add("Level12", [](eng::Engine& e, const eng::Symbol* s) { return std::make_shared<PeekLevel>(e, s, 12, "Sheep_Zibou_"); });
     r.add<Level16>("Level16");
     for (const ZibouVariant& v : ZibouVariants())
         r.add(v.name, [&v](eng::Engine& e, const eng::Symbol* s) { return std::make_shared<Meca_Zibou>(e, s, v); });

@@ -7,6 +7,7 @@
 // has no such child simply has an empty slot.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/Clip.h"
@@ -109,7 +110,8 @@ public:
     bool isMoving = false;
     float StartScale = 1;  // the horizontal scale when created: the rest scale of the pulse
 
-    // Called once its frame 1 actions, of every origin, have run (the scripted kinds call it too).
+    // Stops the playhead the first time it is called: after the frame 1 actions of every origin have
+    // run (a scripted kind calls it after its own actions).
     void settleAfterFrameActions();
 
 protected:

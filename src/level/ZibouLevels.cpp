@@ -1,0 +1,50 @@
+#include "level/ZibouLevels.h"
+
+#include "engine/Engine.h"
+
+void Level6::SetUpLevel() {
+    eng::Random& r = engine().random();
+    // Truncated towards zero: -3 to 3, where 0 is twice as likely as any other value.
+    MoveX = static_cast<int>(r.next() * 8 - 4);
+    MoveY = static_cast<int>(r.next() * 8 - 4);
+    zibou_ = childByName("Space_Zibou");
+    if (!zibou_) return;
+    moving_ = true;
+    engine().scheduler().everyTick(zibou_->shared_from_this(), [this] { Zibou_Move(); });
+}
+
+void Level6::Zibou_Move() {
+    if (!moving_ || !zibou_) return;
+    eng::DisplayObject& z = *zibou_;
+    z.setRotation(z.rotation() + 2);
+    float x = z.x() + static_cast<float>(MoveX);
+    if (x < -275) x = 1300;
+    else if (x > 1300) x = -275;
+    float y = z.y() + static_cast<float>(MoveY);
+    if (y < -200) y = 900;
+    else if (y > 900) y = -200;
+    z.setPosition(x, y);
+}
+
+PeekLevel::PeekLevel(eng::Engine& e, const eng::Symbol* s, int number, const char* spotPrefix)
+    : Level(e, s, number), prefix_(spotPrefix) {}
+
+void PeekLevel::SetUpLevel() {
+    MyTime = static_cast<int>(engine().random().next() * 3000 + 2000);
+    TheTimer = engine().scheduler().createTimer(shared_from_this(), MyTime, [this] { Launch_Zibou(); });
+    PickRandomZibou();
+}
+
+void PeekLevel::PickRandomZibou() {
+    RandomNumber = static_cast<int>(engine().random().next() * 5 + 1);
+    engine().scheduler().resetTimer(TheTimer);
+    engine().scheduler().startTimer(TheTimer, engine().nowMs());
+}
+
+void PeekLevel::Launch_Zibou() {
+    engine().scheduler().stopTimer(TheTimer);
+    eng::DisplayObject* spot = childByName(prefix_ + "0" + std::to_string(RandomNumber));
+    if (!spot) return;
+    spot->setVisible(true);
+    if (eng::Clip* c = spot->asClip()) c->gotoAndPlay(std::string_view("ON"));
+}

@@ -1,0 +1,92 @@
+// Zibou peeking out of the snow and drifting through space.
+#include <gtest/gtest.h>
+
+#include "level/ZibouLevels.h"
+#include "shell/GameWorld.h"
+
+namespace {
+const char* kArt = R"({"symbols":{
+  "Cadre_Mask": {}, "FX_Zibou_Complete": {"frames": 20}, "Level_Completed": {},
+  "Zibou_Neige": {"frames": 87, "labels": {"OFF": 2, "ON": 3, "Found": 54, "Found_Loop": 70},
+                  "hit": {"rect": [-20, -20, 40, 40]}},
+  "Zibou_Space": {"frames": 138, "labels": {"Loop": 2, "Found": 105, "FoundLoop": 120}, "hit": {"rect": [-20, -20, 40, 40]}},
+  "Level6": {"layers": [{"symbol": "Zibou_Space", "name": "Space_Zibou", "keys": [{"f": 1, "x": 1295, "y": 300}]}]},
+  "Level7": {"layers": [
+    {"symbol": "Zibou_Neige", "name": "Neige_Zibou_01", "keys": [{"f": 1, "x": 100, "y": 100}]},
+    {"symbol": "Zibou_Neige", "name": "Neige_Zibou_02", "keys": [{"f": 1, "x": 200, "y": 100}]},
+    {"symbol": "Zibou_Neige", "name": "Neige_Zibou_03", "keys": [{"f": 1, "x": 300, "y": 100}]},
+    {"symbol": "Zibou_Neige", "name": "Neige_Zibou_04", "keys": [{"f": 1, "x": 400, "y": 100}]},
+    {"symbol": "Zibou_Neige", "name": "Neige_Zibou_05", "keys": [{"f": 1, "x": 500, "y": 100}]}]}
+}})";
+
+struct World {
+    TempFolder dir;
+    TestWorld w{kArt};
+    FakePlatform platform;
+    std::shared_ptr<Game> game;
+    World() {
+        w.e.setPlatform(&platform);
+        RegisterGameClasses(w.e.registry());
+        RegisterLevelClasses(w.e.registry());
+        game = std::make_shared<Game>(w.e, Game::Config{dir.path.string(), ""});
+        w.e.setRoot(game);
+        game->Start();
+    }
+    ~World() {
+        w.e.setRoot(nullptr);
+        game.reset();
+    }
+    eng::Clip* spot(int i) {
+        return game->findPath("ContainerMain/Level7/Neige_Zibou_0" + std::to_string(i))->asClip();
+    }
+};
+}  // namespace
+
+TEST(PeekCycle, ASpotPeeksAfterTheDelayThenRestsVisibleAndTheNextIsDrawn) {
+    World z;
+    // This scene has no items, so the first numbers are the delay (2000 ms), spot 3, then spot 5.
+    for (double r : {0.0, 0.5, 0.9}) z.w.e.random().queue(r);
+    z.game->LoadLevel(7);
+    for (int i = 1; i <= 5; ++i) EXPECT_FALSE(z.spot(i)->visible()) << "every spot starts hidden";
+    z.w.ticks(59);
+    EXPECT_FALSE(z.spot(3)->visible());
+    z.w.ticks(1);
+    EXPECT_TRUE(z.spot(3)->visible());
+    EXPECT_EQ(z.spot(3)->currentLabel(), "ON");
+    z.w.ticks(50);  // frame 53: the peek ends unanswered
+    EXPECT_EQ(z.spot(3)->currentLabel(), "OFF");
+    EXPECT_FALSE(z.spot(3)->isPlaying());
+    EXPECT_TRUE(z.spot(3)->visible());
+    z.w.ticks(60);
+    EXPECT_TRUE(z.spot(5)->visible());
+    EXPECT_EQ(z.spot(5)->currentLabel(), "ON");
+}
+
+TEST(PeekCycle, TouchingAPeekFindsZibouAndEndsTheCycle) {
+    World z;
+    for (double r : {0.0, 0.0}) z.w.e.random().queue(r);
+    z.game->LoadLevel(7);
+    z.w.ticks(70);
+    z.w.tap(100, 100);
+    EXPECT_EQ(z.spot(1)->currentLabel(), "Found");
+    EXPECT_TRUE(z.game->LoadZibou(7));
+    z.w.ticks(200);
+    for (int i = 2; i <= 5; ++i) EXPECT_FALSE(z.spot(i)->visible()) << "no further spot is drawn";
+}
+
+TEST(SpaceDrift, ZibouDriftsWrapsAndStopsWhenFound) {
+    World z;
+    for (double r : {0.99, 0.5}) z.w.e.random().queue(r);  // MoveX = 3, MoveY = 0
+    z.game->LoadLevel(6);
+    auto* lvl = dynamic_cast<Level6*>(z.game->findPath("ContainerMain/Level6"));
+    ASSERT_TRUE(lvl);
+    EXPECT_EQ(lvl->MoveX, 3);
+    EXPECT_EQ(lvl->MoveY, 0);
+    auto* zibou = z.game->findPath("ContainerMain/Level6/Space_Zibou");
+    z.w.ticks(2);
+    EXPECT_FLOAT_EQ(zibou->x(), -275) << "past the right edge it comes back on the left";
+    EXPECT_FLOAT_EQ(zibou->rotation(), 4);
+    lvl->Delete_Zibou_Move();
+    z.w.ticks(5);
+    EXPECT_FLOAT_EQ(zibou->x(), -275);
+}
