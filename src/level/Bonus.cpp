@@ -48,3 +48,15 @@ Main_Diams_FX_Shiny::Main_Diams_FX_Shiny(eng::Engine& e, const eng::Symbol* s) :
         setRotation(static_cast<float>(r.next() * 360));
     });
 }
+
+#include "shell/SoundControl.h"
+
+MainBonusOrnament::MainBonusOrnament(eng::Engine& e, const eng::Symbol* s) : Meca_Touch_Remove(e, s) {
+    addFrameScript(1, [this] { stop(); });
+    addFrameScript(2, [this] {
+        SoundControl::PlayRandomSound({"Ding_4", "Ding_5"});
+        if (eng::DisplayObject* p = parent())
+            if (eng::Clip* holder = p->asClip()) holder->stop();
+    });
+    addFrameScript(12, [this] { stop(); });
+}

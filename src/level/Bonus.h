@@ -26,3 +26,12 @@ class Main_Diams_FX_Shiny : public eng::Clip {
 public:
     Main_Diams_FX_Shiny(eng::Engine& e, const eng::Symbol* s);
 };
+
+#include "mechanics/TouchBehaviours.h"
+
+// A heart, clover or key ornament: its first touch makes it wobble and ring, and holds still the clip
+// that carries it. It collects nothing.
+class MainBonusOrnament : public Meca_Touch_Remove {
+public:
+    MainBonusOrnament(eng::Engine& e, const eng::Symbol* s);
+};

@@ -7,6 +7,7 @@
 #include "level/Bonus.h"
 #include "level/Level.h"
 #include "level/Level16.h"
+#include "level/SeaTargets.h"
 #include "level/ZibouLevels.h"
 #include "level/Zibou.h"
 #include "shell/Classes.h"
@@ -25,6 +26,12 @@ void RegisterLevelClasses(eng::Registry& r) {
     r.add("Bonus_Trefle_Anim", [](eng::Engine& e, const eng::Symbol* s) { return std::make_shared<BonusItem>(e, s, 2, 20); });
     r.add("Bonus_Clef_Anim", [](eng::Engine& e, const eng::Symbol* s) { return std::make_shared<BonusItem>(e, s, 3, 19); });
     r.add<Main_Diams_FX_Shiny>("Main_Diams_FX_Shiny");
+    for (const char* n : {"Main_Bonus_Coeur", "Main_Bonus_Trefle", "Main_Bonus_Clef"}) r.add<MainBonusOrnament>(n);
+    for (const SeaTarget& t : SeaTargets())
+        r.add(t.name, [&t](eng::Engine& e, const eng::Symbol* s) -> std::shared_ptr<eng::Clip> {
+            if (t.kindA) return std::make_shared<SeaTargetA>(e, s, t);
+            return std::make_shared<SeaTargetB>(e, s, t);
+        });
 
     std::vector<AssetRule> rules;
     for (const ZibouVariant& v : ZibouVariants()) {
@@ -37,5 +44,12 @@ void RegisterLevelClasses(eng::Registry& r) {
     rules.push_back({"Bonus_Trefle_Anim", 20, {"Found"}, {}});
     rules.push_back({"Bonus_Clef_Anim", 19, {"Found"}, {}});
     rules.push_back({"Main_Diams_FX_Shiny", 151, {}, {}});
+    for (const char* n : {"Main_Bonus_Coeur", "Main_Bonus_Trefle", "Main_Bonus_Clef"}) rules.push_back({n, 12, {}, {}});
+    for (const SeaTarget& t : SeaTargets()) {
+        AssetRule a{t.name, t.lastFrame, {"Touch"}, {}};
+        if (*t.idleLabel) a.labels.push_back(t.idleLabel);
+        if (*t.lastLabel) a.labels.push_back(t.lastLabel);
+        rules.push_back(a);
+    }
     AddAssetRules(std::move(rules));
 }
