@@ -14,7 +14,6 @@ differ a little from the game's. Needs rsvg-convert and ImageMagick's convert.
 import argparse
 import glob
 import json
-import math
 import os
 import re
 import subprocess
@@ -24,6 +23,7 @@ from xml.sax.saxutils import escape
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from svg import ART  # noqa: E402
+from textfit import LINE_SKIP, wrap  # noqa: E402
 
 EASES = {
     "linear": lambda t: t,
@@ -84,37 +84,6 @@ def drawing(rel):
     return _inner_cache[rel]
 
 
-def text_width(s, size, bold):
-    w = 0.0
-    for ch in s:
-        o = ord(ch)
-        if 0x2E80 <= o <= 0xFFEF:
-            w += size
-        elif 0x0300 <= o <= 0x036F or 0x0E31 <= o <= 0x0E4E or 0x0900 <= o <= 0x097F:
-            w += size * 0.42  # Thai and Devanagari marks sit on their letters
-        else:
-            w += size * (0.58 if bold else 0.53)
-    return w
-
-
-def wrap(s, size, width, bold):
-    lines = []
-    for para in s.split("\n"):
-        if width <= 0:
-            lines.append(para)
-            continue
-        words = re.findall(r"\S+\s*", para) or [""]
-        cur = ""
-        for w in words:
-            if cur and text_width((cur + w).rstrip(), size, bold) > width:
-                lines.append(cur.rstrip())
-                cur = w
-            else:
-                cur += w
-        lines.append(cur.rstrip())
-    return lines
-
-
 def text_svg(t):
     size = t.get("size", 24)
     bold = t.get("bold", False)
@@ -135,7 +104,7 @@ def text_svg(t):
     for i, ln in enumerate(wrap(s, size, width, bold)):
         out.append('<text x="%s" y="%s" font-family="%s" font-size="%s" font-weight="%s" '
                    'fill="%s" text-anchor="%s"%s>%s</text>'
-                   % (x, size * (0.95 + 1.25 * i), FONTS, size, "bold" if bold else "normal",
+                   % (x, size * (1.07 + LINE_SKIP * i), FONTS, size, "bold" if bold else "normal",
                       t.get("color", "#ffffff"), anchor, stroke, escape(ln)))
     return "".join(out)
 
@@ -176,6 +145,7 @@ def main():
     ap.add_argument("--bg", default="#9aa5b8")
     ap.add_argument("--under", default=None, help="a symbol drawn at the stage origin beneath")
     ap.add_argument("--set", action="append", default=[], help="Child=frame")
+    ap.add_argument("--crop", default=None, help="W,H: show only this much of the stage around --at")
     a = ap.parse_args()
     syms = load_symbols()
     ax, ay = (float(v) for v in a.at.split(","))
@@ -187,8 +157,12 @@ def main():
             if a.under:
                 body += render(syms, a.under, 1)
             body += '<g transform="translate(%s %s)">%s</g>' % (ax, ay, render(syms, a.symbol, fr, overrides))
-            doc = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 1024 768">'
-                   '%s</svg>' % (1024 * a.scale, 768 * a.scale, body))
+            vx, vy, vw, vh = 0, 0, 1024, 768
+            if a.crop:
+                vw, vh = (float(v) for v in a.crop.split(","))
+                vx, vy = ax - vw / 2, ay - vh / 2
+            doc = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="%s %s %s %s">'
+                   '%s</svg>' % (vw * a.scale, vh * a.scale, vx, vy, vw, vh, body))
             sp = os.path.join(tmp, "f%d.svg" % fr)
             pp = os.path.join(tmp, "f%d.png" % fr)
             with open(sp, "w", encoding="utf-8") as f:

@@ -61,11 +61,6 @@ def path(d, **kw):
     return '<path d="%s"%s/>' % (" ".join(d.split()), _attrs(kw))
 
 
-def polygon(points, **kw):
-    pts = " ".join("%s,%s" % (fmt(float(x)), fmt(float(y))) for x, y in points)
-    return '<polygon points="%s"%s/>' % (pts, _attrs(kw))
-
-
 def group(elems, transform=None, **kw):
     head = "<g" + (' transform="%s"' % transform if transform else "") + _attrs(kw)
     return head + ">" + "".join(elems) + "</g>"
@@ -80,11 +75,6 @@ def outlined(d, fill, width=4, **kw):
 def line(d, color=OUTLINE, width=4, **kw):
     return path(d, fill="none", stroke=color, stroke_width=width, stroke_linejoin="round",
                 stroke_linecap="round", **kw)
-
-
-def pts_path(points, closed=True):
-    d = "M " + " L ".join("%s %s" % (fmt(float(x)), fmt(float(y))) for x, y in points)
-    return d + (" Z" if closed else "")
 
 
 def rounded_poly(points, radius):
