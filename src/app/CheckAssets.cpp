@@ -26,6 +26,7 @@ CheckResult checkAssets(eng::Engine& e, const std::string& soundRoot) {
     r.symbols = art.symbols().size();
     art.checkReferences(e.registry().classNames(), r.problems);
     for (const std::string& cls : e.registry().classNames()) {
+        if (e.registry().isBase(cls)) continue;  // drawn only by the symbols whose art names it
         const std::string sym = e.registry().symbolOf(cls);
         if (!art.find(sym)) r.problems.push_back({"", cls, "class draws with symbol '" + sym + "', which the art lacks"});
     }

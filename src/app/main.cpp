@@ -26,25 +26,16 @@ std::string envOr(const char* var, const std::string& fallback) {
     return v && *v ? std::string(v) : fallback;
 }
 
-// Assets sit beside the program when installed, else in the source tree it was built from.
-std::string assetRoot() {
-    if (const char* v = std::getenv("ZIBOU_ASSETS"); v && *v) return v;
+// A data folder: the one an environment variable names, else `sub` beside the program when it holds
+// `probe` (an installed game), else the folder the program was built from.
+std::string locate(const char* var, const char* sub, const char* probe, const char* builtIn) {
+    if (const char* v = std::getenv(var); v && *v) return v;
     if (const std::string base = eng::programFolder(); !base.empty()) {
-        fs::path p = fs::path(base) / "assets";
+        const fs::path p = fs::path(base) / sub;
         std::error_code ec;
-        if (fs::is_directory(p / "art", ec)) return p.string();
+        if (fs::is_directory(p / probe, ec)) return p.string();
     }
-    return ZIBOU_DEFAULT_ASSETS;
-}
-
-std::string soundRoot() {
-    if (const char* v = std::getenv("ZIBOU_SOUNDS"); v && *v) return v;
-    if (const std::string base = eng::programFolder(); !base.empty()) {
-        fs::path p = fs::path(base) / "data";
-        std::error_code ec;
-        if (fs::is_directory(p / "Sound", ec)) return p.string();
-    }
-    return ZIBOU_DEFAULT_SOUNDS;
+    return builtIn;
 }
 
 std::string defaultDataDir() {
@@ -88,8 +79,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zibou: cannot write trace %s\n", opt.trace.c_str());
         return 2;
     }
-    const std::string assets = assetRoot();
-    const std::string sounds = soundRoot();
+    const std::string assets = locate("ZIBOU_ASSETS", "assets", "art", ZIBOU_DEFAULT_ASSETS);
+    const std::string sounds = locate("ZIBOU_SOUNDS", "data", "Sound", ZIBOU_DEFAULT_SOUNDS);
     std::vector<eng::Problem> artProblems;
     engine.art().loadFolder(assets + "/art", artProblems);
     RegisterGameClasses(engine.registry());

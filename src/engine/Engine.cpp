@@ -93,12 +93,7 @@ void Engine::dispatch(EventType t, DisplayObject* target, int touchId, float x, 
     // The route is fixed before anyone is called, since a listener may change the tree.
     std::vector<std::shared_ptr<DisplayObject>> route;
     for (DisplayObject* n = target; n; n = n->parent()) route.push_back(n->shared_from_this());
-    InputEvent e;
-    e.type = t;
-    e.touchId = touchId;
-    e.stageX = x;
-    e.stageY = y;
-    e.target = target;
+    InputEvent e{t, touchId, x, y, target, nullptr};
     for (auto& n : route) {
         if (n->disposed()) continue;
         e.currentTarget = n.get();
@@ -117,12 +112,7 @@ void Engine::dispatchStage(EventType t, DisplayObject* target, int touchId, floa
                                              return !o || o->disposed();
                                          }),
                           stageListeners_.end());
-    InputEvent e;
-    e.type = t;
-    e.touchId = touchId;
-    e.stageX = x;
-    e.stageY = y;
-    e.target = target;
+    InputEvent e{t, touchId, x, y, target, nullptr};
     const std::size_t n = stageListeners_.size();
     for (std::size_t i = 0; i < n && i < stageListeners_.size(); ++i) {
         if (stageListeners_[i].type != t) continue;

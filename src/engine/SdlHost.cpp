@@ -71,9 +71,12 @@ private:
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
 };
 
-enum class Script { Latin, Cjk, Devanagari, Thai };
+enum class Script { Latin, Japanese, Korean, Chinese, Devanagari, Thai };
 
+// The font a text needs: Han characters take their Chinese, Japanese or Korean shapes from the kana
+// or hangul around them.
 Script detectScript(const std::string& s) {
+    bool han = false, kana = false, hangul = false;
     for (std::size_t i = 0; i < s.size();) {
         unsigned char c = static_cast<unsigned char>(s[i]);
         std::uint32_t cp = c;
@@ -83,16 +86,20 @@ Script detectScript(const std::string& s) {
         else if (c >= 0xc0 && i + 1 < s.size()) cp = ((c & 31u) << 6) | (s[i + 1] & 0x3fu), len = 2;
         if (cp >= 0x0900 && cp <= 0x097f) return Script::Devanagari;
         if (cp >= 0x0e00 && cp <= 0x0e7f) return Script::Thai;
-        if ((cp >= 0x1100 && cp <= 0x11ff) || (cp >= 0x3000 && cp <= 0x9fff) || (cp >= 0xac00 && cp <= 0xd7af) ||
-            (cp >= 0xff00 && cp <= 0xffef))
-            return Script::Cjk;
+        if ((cp >= 0x1100 && cp <= 0x11ff) || (cp >= 0x3130 && cp <= 0x318f) || (cp >= 0xac00 && cp <= 0xd7af)) hangul = true;
+        if (cp >= 0x3040 && cp <= 0x30ff) kana = true;
+        if ((cp >= 0x3400 && cp <= 0x9fff) || (cp >= 0x3000 && cp <= 0x303f) || (cp >= 0xff00 && cp <= 0xffef)) han = true;
         i += static_cast<std::size_t>(len);
     }
+    if (hangul) return Script::Korean;
+    if (kana) return Script::Japanese;
+    if (han) return Script::Chinese;
     return Script::Latin;
 }
 
-std::string findFont(const char* family, bool bold) {
-    std::string out;
+// The file and the face index (inside a collection) that fontconfig picks for a family.
+std::pair<std::string, int> findFont(const char* family, bool bold) {
+    std::pair<std::string, int> out{"", 0};
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(family));
     if (!pat) return out;
     FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -101,7 +108,9 @@ std::string findFont(const char* family, bool bold) {
     FcResult res;
     if (FcPattern* m = FcFontMatch(nullptr, pat, &res)) {
         FcChar8* file = nullptr;
-        if (FcPatternGetString(m, FC_FILE, 0, &file) == FcResultMatch) out = reinterpret_cast<char*>(file);
+        if (FcPatternGetString(m, FC_FILE, 0, &file) == FcResultMatch) out.first = reinterpret_cast<char*>(file);
+        int index = 0;
+        if (FcPatternGetInteger(m, FC_INDEX, 0, &index) == FcResultMatch) out.second = index;
         FcPatternDestroy(m);
     }
     FcPatternDestroy(pat);
@@ -137,7 +146,7 @@ struct SdlHost::Impl {
     };
     std::unordered_map<const TextField*, TextTex> texts;
     std::map<std::tuple<int, int, bool>, TTF_Font*> fonts;
-    std::map<std::pair<int, bool>, std::string> fontFiles;
+    std::map<std::pair<int, bool>, std::pair<std::string, int>> fontFiles;
     std::map<SDL_FingerID, int> fingers;
     long frameNo = 0;
 
@@ -177,11 +186,16 @@ struct SdlHost::Impl {
         if (auto it = fonts.find(key); it != fonts.end()) return it->second;
         auto fk = std::make_pair(static_cast<int>(sc), bold);
         if (!fontFiles.count(fk)) {
-            const char* fam = sc == Script::Cjk ? "Noto Sans CJK JP" : sc == Script::Thai ? "Noto Sans Thai"
-                              : sc == Script::Devanagari ? "Noto Sans Devanagari" : "Noto Sans";
+            const char* fam = sc == Script::Japanese     ? "Noto Sans CJK JP"
+                              : sc == Script::Korean     ? "Noto Sans CJK KR"
+                              : sc == Script::Chinese    ? "Noto Sans CJK SC"
+                              : sc == Script::Thai       ? "Noto Sans Thai"
+                              : sc == Script::Devanagari ? "Noto Sans Devanagari"
+                                                         : "Noto Sans";
             fontFiles[fk] = findFont(fam, bold);
         }
-        TTF_Font* f = fontFiles[fk].empty() ? nullptr : TTF_OpenFont(fontFiles[fk].c_str(), px);
+        const auto& ff = fontFiles[fk];
+        TTF_Font* f = ff.first.empty() ? nullptr : TTF_OpenFontIndex(ff.first.c_str(), px, ff.second);
         if (f && sc == Script::Thai) TTF_SetFontScriptName(f, "Thai");
         if (f && sc == Script::Devanagari) TTF_SetFontScriptName(f, "Deva");
         fonts[key] = f;

@@ -84,17 +84,17 @@ struct SpawnRule {
     };
     enum class Into : std::uint8_t { Parent, Self };
 
-    std::vector<std::string> kinds;  // one of each, in this order, `count` times over
+    std::vector<std::string> kinds{};  // one of each, in this order, `count` times over
     int count = 1;
     From from = From::Self;
-    std::string child;
-    Range dx, dy;                    // added to the origin, one fresh r per coordinate
-    std::optional<Range> rotation;   // degrees; unset: as drawn
-    std::optional<Range> scale;      // one value on both axes; unset: as drawn
+    std::string child{};
+    Range dx{}, dy{};                // added to the origin, one fresh r per coordinate
+    std::optional<Range> rotation{}; // degrees; unset: as drawn
+    std::optional<Range> scale{};    // one value on both axes; unset: as drawn
     float scaleX = 1;                // then multiplies the horizontal scale
     int mirrorChance = 0;            // K > 0: mirrored horizontally when ⌈r·K⌉ = 1
     Into into = Into::Parent;
-    std::string above;               // stacked directly above this sibling; empty (or absent): on top
+    std::string above{};             // stacked directly above this sibling; empty (or absent): on top
 };
 
 using CustomFn = void (*)(eng::Clip& self, Scripted& script);
@@ -102,17 +102,17 @@ using CustomFn = void (*)(eng::Clip& self, Scripted& script);
 // One step of a frame's action list. Which fields count depends on `op`; build them with the helpers.
 struct FrameAction {
     Op op = Op::Stop;
-    std::vector<std::string> text;  // Cue: the cue; CueOneOf: the cues; GoPlay, GoStop: the label
+    std::vector<std::string> text{};  // Cue: the cue; CueOneOf: the cues; GoPlay, GoStop: the label
                                     // (none: `frame`); Tell: the path; SetVar: the variable
     int frame = 0;                  // GoPlay, GoStop by number
     int n = 0, k = 0;               // RandomStart, RandomStill: ⌈r·N + K⌉; Chance: 1 in K
-    Range x, y;                     // Place: x and (hasY) y; Turn, Resize: x; ShakeParent: x.a pixels
+    Range x{}, y{};                 // Place: x and (hasY) y; Turn, Resize: x; ShakeParent: x.a pixels
                                     // over x.b seconds; SetVar: x.a
     bool hasY = false;
     bool sibling = false;               // Tell: reach the target through the parent
-    std::vector<FrameAction> then;      // Chance, CoinFlip; Tell: then[0] is what the target does
-    std::vector<FrameAction> otherwise;
-    std::optional<SpawnRule> spawn;
+    std::vector<FrameAction> then{};    // Chance, CoinFlip; Tell: then[0] is what the target does
+    std::vector<FrameAction> otherwise{};
+    std::optional<SpawnRule> spawn{};
     CustomFn custom = nullptr;
 };
 
@@ -125,17 +125,17 @@ struct FrameEntry {
 };
 
 struct Variable {
-    std::string name;
+    std::string name{};
     double first = 0;
 };
 
 struct SceneryKind {
-    std::vector<std::string> names;  // several names when their records are equal; each names its art
+    std::vector<std::string> names{};  // several names when their records are equal; each names its art
     Behaviour behaviour = Behaviour::Plain;
-    std::vector<FrameEntry> frames;
-    std::vector<std::string> slots;   // named children of the art that actions or level scripts reach
-    std::vector<std::string> labels;  // labels the art must hold beyond those the behaviour and actions name
-    std::vector<Variable> variables;
+    std::vector<FrameEntry> frames{};
+    std::vector<std::string> slots{};   // named children of the art that actions or level scripts reach
+    std::vector<std::string> labels{};  // labels the art must hold beyond those the behaviour and actions name
+    std::vector<Variable> variables{};
 };
 
 // The catalogue notation, one helper per entry.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Registry.h"
+#include "menus/BT.h"
 #include "menus/Logo.h"
 #include "shell/Effects.h"
 #include "shell/Transitions.h"
@@ -16,6 +17,7 @@ std::vector<AssetRule>& extraRules() {
 
 void RegisterGameClasses(eng::Registry& r) {
     r.add<Logo>("Logo");
+    r.add<BT>("BT");
     r.add<FX_Zibou_Complete>("FX_Zibou_Complete");
     r.add<Bonus_Complete_Loader>("Bonus_Complete_Loader");
     r.add<MainTransition>("MainTransition");

@@ -184,31 +184,25 @@ void Game::LoadPopUp(std::string_view name) {
     engine().trace().event("load", "popup", name);
 }
 
-void Game::LevelComplete(float x, float y) {
-    auto fx = engine().create("FX_Zibou_Complete");
+void Game::burst(const char* effect, float x, float y) {
+    auto fx = engine().create(effect);
+    if (!fx) return;
+    fx->setPosition(x, y);
+    fx->setRotation(static_cast<float>(engine().random().next() * 360.0));
     place(*ContainerMain, fx);
-    if (fx) {
-        fx->setPosition(x, y);
-        fx->setRotation(static_cast<float>(engine().random().next() * 360.0));
-    }
-    ClearInterfaceContainer();
-    SoundControl::PlayMusic("Jingle_Zibou_Found");
-    place(*ContainerMain, engine().create("Level_Completed"));
-    engine().trace().event("load", "screen", "Level_Completed");
 }
 
-void Game::LevelBonusComplete(float x, float y) {
-    auto fx = engine().create("FX_Zibou_Complete");
-    place(*ContainerMain, fx);
-    if (fx) {
-        fx->setPosition(x, y);
-        fx->setRotation(static_cast<float>(engine().random().next() * 360.0));
-    }
+void Game::completeLevel(float x, float y, const char* screen) {
+    burst("FX_Zibou_Complete", x, y);
     ClearInterfaceContainer();
     SoundControl::PlayMusic("Jingle_Zibou_Found");
-    place(*ContainerMain, engine().create("Level_Bonus_Completed"));
-    engine().trace().event("load", "screen", "Level_Bonus_Completed");
+    place(*ContainerMain, engine().create(screen));
+    engine().trace().event("load", "screen", screen);
 }
+
+void Game::LevelComplete(float x, float y) { completeLevel(x, y, "Level_Completed"); }
+
+void Game::LevelBonusComplete(float x, float y) { completeLevel(x, y, "Level_Bonus_Completed"); }
 
 void Game::iconPop(const char* guiClass, const char* iconName, float from, float to) {
     for (std::size_t i = 0; i < ContainerInterface->numChildren(); ++i) {
@@ -224,12 +218,7 @@ void Game::iconPop(const char* guiClass, const char* iconName, float from, float
 
 void Game::BonusComplete(float x, float y, int type) {
     eng::Engine& e = engine();
-    auto fx = e.create("FX_Bonus_Complete");
-    if (fx) {
-        fx->setPosition(x, y);
-        fx->setRotation(static_cast<float>(e.random().next() * 360.0));
-    }
-    place(*ContainerMain, fx);
+    burst("FX_Bonus_Complete", x, y);
     SoundControl::PlayMusic("Jingle_Bonus_Found");
     if (auto loader = e.create("Bonus_Complete_Loader")) {
         if (eng::DisplayObject* b = loader->childByName("Bonus"))
@@ -245,13 +234,7 @@ void Game::BonusComplete(float x, float y, int type) {
 }
 
 void Game::BonusPersoComplete(float x, float y, int perso) {
-    eng::Engine& e = engine();
-    auto fx = e.create("FX_Bonus_Complete");
-    if (fx) {
-        fx->setPosition(x, y);
-        fx->setRotation(static_cast<float>(e.random().next() * 360.0));
-    }
-    place(*ContainerMain, fx);
+    burst("FX_Bonus_Complete", x, y);
     SoundControl::PlayMusic("Jingle_Bonus_Found");
     iconPop("GUI_Level_Bonus",
             perso == 1 ? "BonusCochon" : perso == 2 ? "BonusEcureuil" : perso == 3 ? "BonusLapin" : "BonusRenard", 0.5f,

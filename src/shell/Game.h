@@ -108,6 +108,9 @@ private:
     // Brings a stored record of another shape back to the reset shape, keeping every valid value.
     bool repair(const eng::Value& stored, eng::Value::List& out);
     void flush();
+    // An effect clip at a point, turned at random, over the screen.
+    void burst(const char* effect, float x, float y);
+    void completeLevel(float x, float y, const char* screen);
     void iconPop(const char* guiClass, const char* iconName, float from, float to);
 
     Config cfg_;
