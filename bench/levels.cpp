@@ -1,0 +1,83 @@
+// Cost of one tick and of drawing one frame for every level on the shipped art, with the renderer
+// used for play (OpenGL through the offscreen driver), and the cost of building each level's scene.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "engine/Engine.h"
+#include "engine/SdlHost.h"
+#include "engine/SvgRaster.h"
+#include "level/LevelClasses.h"
+#include "scenery/SceneryClasses.h"
+#include "shell/Classes.h"
+#include "shell/Game.h"
+#include "shell/SoundControl.h"
+
+namespace {
+
+struct Shipped {
+    eng::Engine e;
+    eng::SdlHost host;
+    std::unique_ptr<eng::RasterMasks> masks;
+    std::shared_ptr<Game> game;
+    std::filesystem::path data = std::filesystem::temp_directory_path() / "zibou-bench";
+    bool ok = false;
+
+    Shipped() {
+        std::vector<eng::Problem> p;
+        e.art().loadFolder(std::string(ZIBOU_BENCH_ASSETS) + "/art", p);
+        RegisterGameClasses(e.registry());
+        RegisterSceneryClasses(e.registry());
+        RegisterLevelClasses(e.registry());
+        eng::HostOptions ho;
+        ho.headless = true;
+        ho.cacheDir = (data / "cache").string();
+        std::string err;
+        ok = host.init(e, ho, err);
+        masks = std::make_unique<eng::RasterMasks>(ho.cacheDir);
+        e.setPixelHitTester(masks.get());
+        SoundControl::Bind(&e);
+        game = std::make_shared<Game>(e, Game::Config{(data / "store").string(), ""});
+        e.setRoot(game);
+        game->Start();
+    }
+    ~Shipped() {
+        SoundControl::Bind(nullptr);
+        e.setRoot(nullptr);
+    }
+    static Shipped& get() {
+        static Shipped s;
+        return s;
+    }
+};
+
+void BM_LevelTick(benchmark::State& state) {
+    Shipped& s = Shipped::get();
+    s.game->LoadLevel(static_cast<int>(state.range(0)));
+    for (int i = 0; i < 30; ++i) s.e.tick();
+    for (auto _ : state) s.e.tick();
+}
+BENCHMARK(BM_LevelTick)->DenseRange(1, 16)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelDraw(benchmark::State& state) {
+    Shipped& s = Shipped::get();
+    if (!s.ok) {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    s.game->LoadLevel(static_cast<int>(state.range(0)));
+    s.host.renderFrame();  // rasterises and uploads what the level shows
+    for (auto _ : state) s.host.renderFrame();
+    state.SetLabel(s.host.rendererName());
+}
+BENCHMARK(BM_LevelDraw)->DenseRange(1, 16)->Unit(benchmark::kMillisecond);
+
+void BM_LevelLoad(benchmark::State& state) {
+    Shipped& s = Shipped::get();
+    for (auto _ : state) s.game->LoadLevel(static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_LevelLoad)->DenseRange(1, 16)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
