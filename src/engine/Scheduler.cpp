@@ -43,12 +43,6 @@ void Scheduler::cancelTween(TweenId id) {
         }
 }
 
-bool Scheduler::tweenRunning(TweenId id) const {
-    for (const TweenE& t : tweens_)
-        if (t.id == id) return t.elapsed < t.duration;
-    return false;
-}
-
 void Scheduler::everyTick(const std::shared_ptr<DisplayObject>& owner, std::function<void()> fn) {
     if (owner && !owner->disposed()) handlers_.push_back({owner, std::make_shared<std::function<void()>>(std::move(fn))});
 }

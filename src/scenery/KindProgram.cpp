@@ -41,7 +41,7 @@ Span KindProgram::emitList(const std::vector<const FrameAction*>& list) {
     const Span span{static_cast<std::uint32_t>(steps_.size()), static_cast<std::uint32_t>(list.size())};
     steps_.resize(steps_.size() + list.size());
     for (std::uint32_t i = 0; i < span.count; ++i) {
-        Step s = compile(*list[i]);
+        Step s = compile(*list[i]);  // may append sub-lists and move the array: index it afterwards
         steps_[span.begin + i] = s;
     }
     return span;

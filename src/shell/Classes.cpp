@@ -5,6 +5,8 @@
 #include "engine/Registry.h"
 #include "menus/BT.h"
 #include "menus/Logo.h"
+#include "menus/MenuMain.h"
+#include "menus/MenuSelection.h"
 #include "shell/Effects.h"
 #include "shell/Transitions.h"
 
@@ -18,6 +20,21 @@ std::vector<AssetRule>& extraRules() {
 void RegisterGameClasses(eng::Registry& r) {
     r.add<Logo>("Logo");
     r.add<BT>("BT");
+    r.add<MenuMain>("MenuMain");
+    r.add<Bt_Jouer>("Bt_Jouer");
+    r.add<Bt_Options>("Bt_Options");
+    r.add<Bt_BackToMenuMain>("Bt_BackToMenuMain");
+    r.add<Bt_MenuSelection>("Bt_MenuSelection");
+    r.add<Bt_Logo_Letter>("Bt_Logo_Letter");
+    for (const char* z : {"Zibou_Intro", "Zibou_Intro_Anim_Clown", "Zibou_Intro_Astro", "Zibou_Intro_Cowboy",
+                          "Zibou_Intro_Halloween", "Zibou_Intro_Noel", "Zibou_Intro_Pirate"})
+        r.add<Zibou_Intro>(z);
+    r.add<MenuSelection>("MenuSelection");
+    r.add<Bt_Level>("Bt_Level");
+    r.add<Bt_LevelBonus>("Bt_LevelBonus");
+    r.add<Bt_LevelBonus>("Bt_Level16");
+    r.add<Bt_Locked>("Bt_Locked");
+    r.add<Menu_Selection_Titre_HL>("Menu_Selection_Titre_HL");
     r.add<FX_Zibou_Complete>("FX_Zibou_Complete");
     r.add<Bonus_Complete_Loader>("Bonus_Complete_Loader");
     r.add<MainTransition>("MainTransition");
