@@ -25,13 +25,18 @@ CheckResult checkAssets(eng::Engine& e, const std::string& soundRoot) {
     eng::ArtLibrary& art = e.art();
     r.symbols = art.symbols().size();
     art.checkReferences(e.registry().classNames(), r.problems);
+    std::set<std::string> missing;
     for (const std::string& cls : e.registry().classNames()) {
         if (e.registry().isBase(cls)) continue;  // drawn only by the symbols whose art names it
         const std::string sym = e.registry().symbolOf(cls);
-        if (!art.find(sym)) r.problems.push_back({"", cls, "class draws with symbol '" + sym + "', which the art lacks"});
+        if (!art.find(sym)) {
+            r.problems.push_back({"", cls, "class draws with symbol '" + sym + "', which the art lacks"});
+            missing.insert(sym);
+        }
     }
     for (const AssetRule& rule : GameAssetRules()) {
         const eng::Symbol* s = art.find(rule.symbol);
+        if (!s && missing.count(rule.symbol)) continue;  // said once already
         if (!s) {
             r.problems.push_back({"", rule.symbol, "the game creates this symbol but the art lacks it"});
             continue;
