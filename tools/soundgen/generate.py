@@ -4,9 +4,9 @@
     python3 tools/soundgen/generate.py --out BUILD/data [--jobs N] [--only GLOB ...]
 
 Writes OUT/Sound/..., OUT/Music/... and OUT/Ambiance/... as MP3 files. A manifest in
-OUT keeps the hash of each file's resolved recipe (plus this generator and the tool
-versions); a file whose hash is unchanged is not rendered again, so a rerun after
-an edit, or after an interrupted run, only does what is left.
+OUT keeps the hash of each file's resolved recipe (with the rendering code and the
+tool versions); a file whose hash is unchanged is not rendered again, so a rerun
+after an edit, or after an interrupted run, only does what is left.
 """
 
 import argparse
@@ -16,6 +16,7 @@ import hashlib
 import json
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -32,19 +33,31 @@ MANIFEST = ".soundgen-manifest.json"
 TOOLS = {"sox": "sox (and libsox-fmt-mp3)", "lame": "lame", "espeak-ng": "espeak-ng"}
 
 
+# The modules whose code decides what a file sounds like; this one only schedules.
+RENDERING_MODULES = ("recipes.py", "render.py", "music.py")
+
+
 def generator_salt():
-    """Changes whenever the generator's code or the tools that it drives change."""
+    """Changes whenever the rendering code or the tools that it drives change."""
     digest = hashlib.sha256()
-    for fname in sorted(os.listdir(HERE)):
-        if fname.endswith(".py"):
-            with open(os.path.join(HERE, fname), "rb") as fh:
-                digest.update(fname.encode() + b"\0" + fh.read())
+    for fname in RENDERING_MODULES:
+        with open(os.path.join(HERE, fname), "rb") as fh:
+            digest.update(fname.encode() + b"\0" + fh.read())
     for tool in ("sox", "lame", "espeak-ng"):
         proc = subprocess.run([tool, "--version"], stdout=subprocess.PIPE,
                               stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
         first = proc.stdout.decode("utf-8", "replace").strip().splitlines()[:1]
         digest.update(tool.encode() + b"\0" + "".join(first).encode())
     return digest.hexdigest()[:16]
+
+
+def sox_reads_mp3():
+    # Each file is decoded again after encoding, to check the peak a player will see.
+    proc = subprocess.run(["sox", "-h"], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                          stdin=subprocess.DEVNULL)
+    text = proc.stdout.decode("utf-8", "replace")
+    formats = next((line for line in text.splitlines() if line.startswith("AUDIO FILE FORMATS")), "")
+    return " mp3" in formats
 
 
 def read_manifest(out):
@@ -75,6 +88,12 @@ def cost(job):
     return 2
 
 
+def _ignore_interrupts():
+    # Ctrl-C is for the main process, which stops handing out work and keeps the
+    # manifest; a worker finishes the file it is on.
+    signal.signal(signal.SIGINT, signal.SIG_IGN)
+
+
 def render_one(job, out):
     target = os.path.join(out, job["path"])
     os.makedirs(os.path.dirname(target), exist_ok=True)
@@ -96,6 +115,8 @@ def main(argv=None):
     args = parser.parse_args(argv)
 
     missing = [pkg for tool, pkg in TOOLS.items() if shutil.which(tool) is None]
+    if not missing and not sox_reads_mp3():
+        missing.append("libsox-fmt-mp3")
     if missing:
         print("soundgen: missing tools; install the Debian packages: " + ", ".join(missing),
               file=sys.stderr)
@@ -141,30 +162,43 @@ def main(argv=None):
 
     started = time.monotonic()
     failures = 0
-    # Threads are enough: each render spends its time waiting on sox and lame.
-    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
-        futures = {pool.submit(render_one, job, out): (path, job, h) for path, job, h in todo}
-        try:
-            for fut in concurrent.futures.as_completed(futures):
-                path, job, h = futures[fut]
-                try:
-                    warnings = fut.result()
-                except (RenderError, ScoreError, RecipeError, OSError) as exc:
-                    failures += 1
-                    manifest.pop(path, None)
-                    print(f"soundgen: {path} ({job['source']}): {exc}", file=sys.stderr)
-                    continue
-                manifest[path] = h
-                write_manifest(out, manifest)
-                for w in warnings:
-                    print(f"soundgen: warning: {path}: {w}", file=sys.stderr)
-                if not args.quiet:
-                    print(f"  {path}")
-        except KeyboardInterrupt:
-            for fut in futures:
-                fut.cancel()
+    # Processes rather than threads: the loudness measure is a Python loop, and with
+    # threads it would hold every other worker back.
+    pool = concurrent.futures.ProcessPoolExecutor(max_workers=max(1, args.jobs),
+                                                  initializer=_ignore_interrupts)
+    futures = {pool.submit(render_one, job, out): (path, job, h) for path, job, h in todo}
+    try:
+        for fut in concurrent.futures.as_completed(futures):
+            path, job, h = futures[fut]
+            try:
+                warnings = fut.result()
+            except (RenderError, ScoreError, RecipeError, OSError) as exc:
+                failures += 1
+                manifest.pop(path, None)
+                print(f"soundgen: {path} ({job['source']}): {exc}", file=sys.stderr)
+                continue
+            except (KeyError, TypeError, ValueError, IndexError) as exc:
+                # A value of the wrong shape in a recipe: name the file, not a traceback.
+                failures += 1
+                manifest.pop(path, None)
+                print(f"soundgen: {path} ({job['source']}): malformed recipe: "
+                      f"{type(exc).__name__}: {exc}", file=sys.stderr)
+                continue
+            # Recorded at once, so that an interrupted run keeps what it finished.
+            manifest[path] = h
             write_manifest(out, manifest)
-            raise
+            for w in sorted(set(warnings)):
+                times = warnings.count(w)
+                more = f" ({times} times)" if times > 1 else ""
+                print(f"soundgen: warning: {path}: {w}{more}", file=sys.stderr)
+            if not args.quiet:
+                print(f"  {path}")
+    except KeyboardInterrupt:
+        pool.shutdown(wait=True, cancel_futures=True)
+        print(f"soundgen: interrupted; {len(manifest)} files are done, run again to finish",
+              file=sys.stderr)
+        return 130
+    pool.shutdown()
     write_manifest(out, manifest)
     elapsed = time.monotonic() - started
     print(f"soundgen: {len(todo) - failures} rendered, {len(selected) - len(todo)} up to date, "

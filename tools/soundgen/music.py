@@ -57,7 +57,8 @@ def parse_token(token):
     return notes, length, soft
 
 
-def _secs(samples, rate):
+def _samples(samples):
+    """A length in samples, as sox writes it."""
     return f"{samples}s" if samples > 0 else "0"
 
 
@@ -67,13 +68,14 @@ def note_chain(inst, note, samples, rate, soft, ratio, transpose):
     from render import HEADROOM_DB, NOISES, bend_args, exp_sweep, fmt
 
     if note is None:
-        return ["synth", _secs(samples, rate), "sine", "440", "vol", "0"]
+        return ["synth", _samples(samples), "sine", "440", "vol", "0"]
     sounding = max(1, int(round(samples * float(inst.get("legato", 1.0)))))
     length = sounding / rate
     wave = inst.get("wave", "sine")
-    span = float(inst["decay"]) / 0.6 if "decay" in inst else 0.0
-    run_len = max(sounding, int(round(span * rate)))
-    chain = ["synth", _secs(run_len, rate)]
+    # The decay fade falls 100 dB over its span and ends the sound there.
+    span = int(round(float(inst["decay"]) / 0.6 * rate)) if "decay" in inst else 0
+    run_len = max(sounding, span)
+    chain = ["synth", _samples(run_len)]
     if wave in NOISES:
         chain += [NOISES[wave]]
     else:
@@ -90,14 +92,18 @@ def note_chain(inst, note, samples, rate, soft, ratio, transpose):
     if attack > 0:
         chain += ["fade", "q", fmt(min(attack, length))]
     if span:
-        chain += ["fade", "l", "0", fmt(span), fmt(span)]
-    chain += ["pad", "0", _secs(sounding, rate), "trim", "0", _secs(sounding, rate)]
+        chain += ["fade", "l", "0", _samples(span), _samples(span)]
+        if span > sounding:
+            chain += ["trim", "0", _samples(sounding)]
+        elif span < sounding:
+            chain += ["pad", "0", _samples(sounding - span)]
     release = min(max(float(inst.get("release", 0.01)), 0.003), length)
-    chain += ["fade", "q", "0", _secs(sounding, rate), fmt(release)]
+    chain += ["fade", "q", "0", _samples(sounding), fmt(release)]
     for fx in inst.get("fx", []):
         chain += [fmt(a) for a in fx]
     chain += ["gain", fmt(float(inst.get("gain", 0.0)) + (-6.0 if soft else 0.0))]
-    chain += ["pad", "0", _secs(samples, rate), "trim", "0", _secs(samples, rate)]
+    if samples > sounding:
+        chain += ["pad", "0", _samples(samples - sounding)]
     return chain
 
 

@@ -117,7 +117,7 @@ def _resolve_params(raw, where):
 
 
 def expand_family(family, file_kind, source):
-    """Yields (name, job) for every variant of one family."""
+    """Yields the job of every variant of one family."""
     stem = family.get("name")
     if not isinstance(stem, str) or not stem:
         raise RecipeError(f"{source}: a family without a name")
@@ -151,7 +151,7 @@ def expand_family(family, file_kind, source):
         job["kind"] = kind
         job["name"] = name
         job["path"] = f"{FOLDERS[kind]}/{name}.mp3"
-        yield name, job
+        yield job
 
 
 def load_all(recipe_dir):
@@ -168,7 +168,7 @@ def load_all(recipe_dir):
                 raise RecipeError(f"{fname}: {exc}") from exc
         kind = data.get("kind", "cue")
         for family in data.get("families", []):
-            for _name, job in expand_family(family, kind, fname):
+            for job in expand_family(family, kind, fname):
                 if job["path"] in jobs:
                     raise RecipeError(f"{fname}: {job['path']} is defined twice")
                 job["source"] = fname

@@ -3,12 +3,17 @@
 Each layer becomes one sox command (one effects chain per repetition), the
 layers are mixed, ambiances are folded into a seamless loop, the mix is brought
 to its kind's loudness and encoded. Every sox call runs with -R so that noise
-and dither repeat exactly; nothing here reads the clock or the environment.
+and dither repeat exactly, and random choices (jitter, noise offsets) come from
+generators seeded by the sound's name: a file depends on its recipe alone.
 """
 
+import array
+import itertools
+import math
 import os
 import random
 import re
+import shutil
 import subprocess
 import zlib
 
@@ -17,18 +22,25 @@ from recipes import note_hz
 
 RATE = 44100
 
-# Loudness per kind: the RMS level aimed at, and the peak that may not be passed,
+# Loudness per kind (see loudness()) aimed at, and the peak that may not be passed,
 # whichever gives the smaller gain. Ambiances sit well under the cues they carry.
 TARGETS = {
-    "cue": {"rms": -17.0, "peak": -2.0, "bitrate": 96},
-    "voice": {"rms": -17.0, "peak": -2.0, "bitrate": 96},
-    "music": {"rms": -18.0, "peak": -2.0, "bitrate": 128},
-    "ambiance": {"rms": -29.0, "peak": -12.0, "bitrate": 96},
+    "cue": {"loudness": -14.0, "peak": -2.0, "bitrate": 96},
+    "voice": {"loudness": -14.0, "peak": -2.0, "bitrate": 96},
+    "music": {"loudness": -17.0, "peak": -2.0, "bitrate": 128},
+    "ambiance": {"loudness": -31.0, "peak": -12.0, "bitrate": 96},
 }
 
 # A cue that plays on a tap must stay short; the decoded file gains a few tens
 # of milliseconds of codec padding, hence the margin under three seconds.
 MAX_CUE_SECONDS = 2.85
+
+# Fade at each end of an ambiance loop, and silence after it.
+LOOP_EDGE_FADE = 0.05
+LOOP_EDGE_PAD = 0.02
+
+# The highest peak allowed in the decoded MP3.
+DECODED_PEAK_DB = -1.0
 
 # Every layer starts this far under full scale, so filters and overdrive have room.
 HEADROOM_DB = -18.0
@@ -62,7 +74,7 @@ def run(cmd, warnings):
     if proc.returncode != 0:
         raise RenderError(f"{' '.join(cmd)}\n{err.strip()}")
     for line in err.splitlines():
-        if "clipped" in line:
+        if "clipped" in line or "not applied" in line:
             warnings.append(line.strip())
     return proc.stdout.decode("utf-8", "replace") + err
 
@@ -98,6 +110,7 @@ def vibrato_bends(rate, cents, length, delay=0.0):
     half = 0.5 / rate
     out = []
     t = delay
+    length -= 0.03  # sox will not bend into the last frames of its input
     if t + half / 2 > length:
         return out
     out.append((delay, cents, half / 2))
@@ -179,7 +192,7 @@ def synth_args(layer, length, pitch, noise_skip):
         args = ["synth", fmt(run_len + noise_skip), NOISES[wave]] + extra
         if noise_skip > 0:
             args += ["trim", fmt(noise_skip)]
-        return args, 1
+        return args
     if wave not in TONES:
         raise RenderError(f"unknown wave {wave!r}")
     f0 = hz(layer.get("f", 440)) * pitch
@@ -197,7 +210,7 @@ def synth_args(layer, length, pitch, noise_skip):
         total = sum(weights)
         args += ["remix", "-m", ",".join(f"{n + 1}v{fmt(round(w / total, 6))}"
                                          for n, w in enumerate(weights))]
-    return args, len(partials)
+    return args
 
 
 def repeat_plan(layer, seed):
@@ -218,6 +231,8 @@ def repeat_plan(layer, seed):
         gain = float(rep.get("gain", 0.0)) * i
         if "gains" in rep:
             gain = float(rep["gains"][i % len(rep["gains"])])
+        spread = float(rep.get("gjitter", 0.0))
+        gain += rng.uniform(-spread, spread) if spread else 0.0
         pitch = float(rep.get("pitch", 1.0)) ** i * (1.0 + rng.uniform(-vary, vary))
         if "pitches" in rep:
             pitch *= float(rep["pitches"][i % len(rep["pitches"])])
@@ -242,49 +257,97 @@ def layer_command(layer, out, seed):
         if i > 0:
             cmd.append(":")
         skip = round(skip_rng.uniform(0.01, 0.6), 4)
-        sargs, _ = synth_args(layer, length, pitch, skip)
-        cmd += sargs
+        cmd += synth_args(layer, length, pitch, skip)
         cmd += ["gain", fmt(HEADROOM_DB)]
         cmd += bend_args(layer, length)
         cmd += envelope_args(layer, length)
         cmd += fx_args(layer.get("fx"))
-        cmd += ["gain", fmt(gain + rgain)]
+        # Each layer is brought to a known peak, so that a layer's gain is its level
+        # against the other layers whatever its filters took away.
+        cmd += ["gain", "-n", fmt(HEADROOM_DB + gain + rgain)]
         lead = at + start if i == 0 else 0.0
         if lead > 0:
             cmd += ["pad", fmt(lead)]
         if i + 1 < len(plan):
-            # This chain lasts until the next repetition starts.
+            # This chain lasts until the next repetition starts; a repetition that
+            # would ring on is cut there, with a short fade so the cut does not click.
             seg = plan[i + 1][0] - start + lead
             if seg <= 0:
                 raise RenderError("repetitions must move forward in time")
-            if length + lead > seg - 0.004:
+            if lead + length < seg:
+                cmd += ["pad", "0", fmt(seg - lead - length)]
+            else:
                 cmd += ["fade", "q", "0", fmt(seg), "0.004"]
-            cmd += ["pad", "0", fmt(seg), "trim", "0", fmt(seg)]
+            cmd += ["trim", "0", fmt(seg)]
     return cmd
 
 
-def speech_commands(layer, tmpdir, index, out):
+def render_speech(layer, tmpdir, index, out, warnings):
+    """A spoken layer. Its bends are fractions of the spoken length, which is only
+    known once espeak-ng has spoken, so that "rise on the last syllable" holds for
+    any text and speed."""
     raw = os.path.join(tmpdir, f"speech{index}.wav")
+    trimmed = os.path.join(tmpdir, f"speech{index}t.wav")
     espeak = ["espeak-ng", "-b", "1", "-v", str(layer.get("voice", "fr")),
               "-p", fmt(int(layer.get("pitch", 50))), "-s", fmt(int(layer.get("speed", 170))),
               "-a", "120", "-g", fmt(int(layer.get("gap", 0))), "-w", raw]
     if layer.get("ssml"):
         espeak.append("-m")
     espeak.append(str(layer["speak"]))
-    sox = ["sox", "-R", raw, "-e", "floating-point", "-b", "32", out,
-           # espeak pads the phrase with silence; the cue should start on the voice.
-           "silence", "1", "0.005", "-50d", "reverse", "silence", "1", "0.005", "-50d", "reverse",
-           "gain", fmt(HEADROOM_DB)]
-    sox += bend_args(layer, 10.0)
+    run(espeak, warnings)
+    # espeak pads the phrase with silence; the cue should start on the voice.
+    run(["sox", "-R", raw, "-e", "floating-point", "-b", "32", trimmed,
+         "silence", "1", "0.005", "-50d", "reverse", "silence", "1", "0.005", "-50d", "reverse"],
+        warnings)
+    spoken = stats(trimmed, warnings).get("Length s", 0.0)
+    if spoken <= 0.05:
+        raise RenderError(f"espeak-ng said nothing for {layer['speak']!r}")
+    scaled = dict(layer)
+    scaled["bend"] = [[float(a) * spoken, c, float(b) * spoken] for a, c, b in layer.get("bend", [])]
+    sox = ["sox", "-R", trimmed, "-e", "floating-point", "-b", "32", out, "gain", fmt(HEADROOM_DB)]
+    sox += bend_args(scaled, spoken)
     sox += fx_args(layer.get("fx"))
     length = float(layer.get("len", 0))
     if length > 0:
         sox += ["trim", "0", fmt(length)]
         sox += ["fade", "q", "0", fmt(length), "0.02"]
-    sox += ["rate", "-v", str(RATE), "gain", fmt(float(layer.get("gain", 0.0)))]
+    sox += ["rate", "-v", str(RATE), "gain", "-n", fmt(HEADROOM_DB + float(layer.get("gain", 0.0)))]
     if float(layer.get("at", 0.0)) > 0:
         sox += ["pad", fmt(float(layer["at"]))]
-    return [espeak, sox]
+    run(sox, warnings)
+
+
+# A rough ear weighting: the high-pass and high shelf of the broadcast loudness meters.
+WEIGHTING = ["highpass", "38", "treble", "4", "1500"]
+
+
+def loudness(path, short, warnings):
+    """Loudness in dB: the weighted mean square over the whole file for long beds and
+    tunes, or over the loudest 100 ms for a short cue, whose length is mostly tail."""
+    if not short:
+        # sox measures the long ones itself; a Python loop over a minute of samples
+        # would cost more than the whole render.
+        text = run(["sox", path, "-n"] + WEIGHTING + ["stats"], warnings)
+        m = re.search(r"^RMS lev dB\s+(\S+)", text, re.M)
+        return float(m.group(1)) if m and m.group(1) != "-inf" else -999.0
+    proc = subprocess.run(["sox", path, "-t", "f32", "-c", "1", "-"] + WEIGHTING,
+                          stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                          stderr=subprocess.PIPE, env=ENV)
+    if proc.returncode != 0:
+        raise RenderError(proc.stderr.decode("utf-8", "replace").strip())
+    samples = array.array("f")
+    samples.frombytes(proc.stdout[: len(proc.stdout) // 4 * 4])
+    if not samples:
+        return -999.0
+    energy = list(itertools.accumulate(x * x for x in samples))
+    energy.insert(0, 0.0)
+    win = int(0.1 * RATE)
+    if len(samples) <= win:
+        mean = energy[-1] / win
+    else:
+        hop = win // 4
+        mean = max(energy[i + win] - energy[i] for i in range(0, len(samples) - win + 1, hop)) / win
+    return 10.0 * math.log10(mean) if mean > 0 else -999.0
 
 
 def stats(path, warnings):
@@ -298,11 +361,13 @@ def stats(path, warnings):
 
 
 def render_job(job, out_path, tmpdir):
-    """Renders one job to out_path (written atomically); returns sox's clipping warnings."""
+    """Renders one job to out_path (replaced in one step); returns sox's warnings
+    (clipping, effects that could not apply), which point at a recipe to fix."""
     warnings = []
     name = job["name"]
     seed = zlib.crc32(name.encode("utf-8"))
-    layers = list(job.get("layers", []))
+    # A null layer is one that a variant switched off.
+    layers = [layer for layer in job.get("layers", []) if layer is not None]
     if "music" in job:
         layers = render_music_layers(job["music"], RATE) + layers
     if not layers:
@@ -316,8 +381,7 @@ def render_job(job, out_path, tmpdir):
                    "-e", "floating-point", "-b", "32", part] + layer["cmd_chains"]
             run(cmd, warnings)
         elif "speak" in layer:
-            for cmd in speech_commands(layer, tmpdir, index, part):
-                run(cmd, warnings)
+            render_speech(layer, tmpdir, index, part, warnings)
         else:
             run(layer_command(layer, part, (seed + 7919 * index) & 0x7FFFFFFF), warnings)
         parts.append((part, float(layer.get("mix", 1.0))))
@@ -328,7 +392,8 @@ def render_job(job, out_path, tmpdir):
     cmd = ["sox", "-R"] + (["-m"] if len(parts) > 1 else [])
     for part, vol in parts:
         cmd += ["-v", fmt(round(vol * scale, 6)), part]
-    cmd += ["-e", "floating-point", "-b", "32", mix] + fx_args(job.get("fx"))
+    # The high-pass takes out the DC of narrow pulse waves, which would click at the ends.
+    cmd += ["-e", "floating-point", "-b", "32", mix, "highpass", "20"] + fx_args(job.get("fx"))
     run(cmd, warnings)
 
     final_in = mix
@@ -336,9 +401,11 @@ def render_job(job, out_path, tmpdir):
     loop = job.get("loop")
     if loop:
         final_in = make_loop(mix, float(loop["len"]), float(loop["xfade"]), tmpdir, warnings)
-        # The decoder may put a few milliseconds of silence between the end and the
-        # restart; fading the very edges keeps that gap from clicking.
-        edge = ["fade", "h", "0.012", "-0", "0.012"]
+        # A decoder that ignores the encoder's delay and padding puts some silence
+        # between the end and the restart, and some drop part of the last frame:
+        # short fades at both edges and a little trailing silence keep either from
+        # clicking, at the price of a dip too short to notice in a bed.
+        edge = ["fade", "h", fmt(LOOP_EDGE_FADE), "-0", fmt(LOOP_EDGE_FADE), "pad", "0", fmt(LOOP_EDGE_PAD)]
 
     kind = job["kind"]
     target = TARGETS[kind]
@@ -347,16 +414,28 @@ def render_job(job, out_path, tmpdir):
         raise RenderError("the mix is silent")
     if kind in ("cue", "voice") and level.get("Length s", 0) > MAX_CUE_SECONDS:
         raise RenderError(f"the cue lasts {level['Length s']:.2f} s, over {MAX_CUE_SECONDS} s")
-    gain = min(target["rms"] + float(job.get("level", 0.0)) - level["RMS lev dB"],
+    loud = loudness(final_in, kind in ("cue", "voice"), warnings)
+    gain = min(target["loudness"] + float(job.get("level", 0.0)) - loud,
                target["peak"] - level["Pk lev dB"])
 
     wav = os.path.join(tmpdir, "final.wav")
-    run(["sox", "-R", final_in, "-b", "16", "-e", "signed-integer", wav,
-         "gain", fmt(round(gain, 3))] + edge, warnings)
-    tmp_mp3 = out_path + ".part"
-    run(["lame", "--quiet", "-b", str(target["bitrate"]), "-m", "m", "--noreplaygain",
-         wav, tmp_mp3], warnings)
-    os.replace(tmp_mp3, out_path)
+    tmp_mp3 = os.path.join(tmpdir, "final.mp3")
+    for _attempt in range(4):
+        run(["sox", "-R", final_in, "-b", "16", "-e", "signed-integer", wav,
+             "gain", fmt(round(gain, 3))] + edge, warnings)
+        run(["lame", "--quiet", "-b", str(target["bitrate"]), "-m", "m", "--noreplaygain",
+             wav, tmp_mp3], warnings)
+        # The encoder can overshoot sharp transients by a decibel or two; what counts
+        # is the peak that a player decodes.
+        decoded = stats(tmp_mp3, warnings).get("Pk lev dB", 0.0)
+        if decoded <= DECODED_PEAK_DB:
+            break
+        gain -= decoded - DECODED_PEAK_DB + 0.5
+    else:
+        raise RenderError("the encoded file keeps peaking too high")
+    # Copied next to the target first, so the target is replaced in one step.
+    shutil.copyfile(tmp_mp3, out_path + ".part")
+    os.replace(out_path + ".part", out_path)
     return warnings
 
 
