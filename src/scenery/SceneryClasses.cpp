@@ -1,6 +1,7 @@
 #include "scenery/SceneryClasses.h"
 
 #include "engine/Registry.h"
+#include "mechanics/Movers.h"
 #include "mechanics/TouchBehaviours.h"
 #include "scenery/Interpreter.h"
 #include "scenery/SceneryCheck.h"
@@ -25,6 +26,7 @@ void RegisterSceneryClasses(eng::Registry& r) {
     r.addBase<Meca_Touch_Scrub_Play>("Meca_Touch_Scrub_Play");
     r.addBase<Meca_Touch_Scrub_Only>("Meca_Touch_Scrub_Only");
     r.addBase<Meca_Touch_Play_Stop>("Meca_Touch_Play_Stop");
+    RegisterMoverClasses(r);
     for (const scenery::CatalogueEntry& k : scenery::Catalogue()) registerProgram(r, *k.record, k.program);
     AddAssetRules(scenery::SceneryAssetRules());
 }

@@ -19,7 +19,7 @@ std::vector<AssetRule>& extraRules() {
 
 void RegisterGameClasses(eng::Registry& r) {
     r.add<Logo>("Logo");
-    r.add<BT>("BT");
+    r.addBase<BT>("BT");
     r.add<MenuMain>("MenuMain");
     r.add<Bt_Jouer>("Bt_Jouer");
     r.add<Bt_Options>("Bt_Options");
@@ -31,8 +31,7 @@ void RegisterGameClasses(eng::Registry& r) {
         r.add<Zibou_Intro>(z);
     r.add<MenuSelection>("MenuSelection");
     r.add<Bt_Level>("Bt_Level");
-    r.add<Bt_LevelBonus>("Bt_LevelBonus");
-    r.add<Bt_LevelBonus>("Bt_Level16");
+    r.addBase<Bt_LevelBonus>("Bt_LevelBonus");
     r.add<Bt_Locked>("Bt_Locked");
     r.add<Menu_Selection_Titre_HL>("Menu_Selection_Titre_HL");
     r.add<FX_Zibou_Complete>("FX_Zibou_Complete");

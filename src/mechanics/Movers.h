@@ -1,0 +1,11 @@
+// The movers with logic of their own (cars, trains, carts, the jeep, aircraft, birds, clouds, space
+// objects, sheep, the manor) are registered here by the class names the art gives them. Until a
+// mover's own logic is written it is a drawn, animated clip: its art plays and its children (the
+// hidden items and Zibou) are reachable and touchable.
+#pragma once
+
+namespace eng {
+class Registry;
+}
+
+void RegisterMoverClasses(eng::Registry& r);
