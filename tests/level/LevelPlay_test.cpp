@@ -43,23 +43,16 @@ const char* kZooArt = R"({"symbols":{
   ]}
 }})";
 
-struct ZooWorld {
+struct ZooWorld : GameWorld {
     TempFolder dir;
-    TestWorld w{kZooArt};
-    FakePlatform platform;
-    std::shared_ptr<Game> game;
     std::string tracePath = (dir.path / "trace.jsonl").string();
 
-    ZooWorld() {
-        w.e.setPlatform(&platform);
+    ZooWorld() : GameWorld(kZooArt) {
         w.e.trace().open(tracePath);
-        RegisterGameClasses(w.e.registry());
-        RegisterLevelClasses(w.e.registry());
-        game = std::make_shared<Game>(w.e, Game::Config{dir.path.string(), ""});
-        w.e.setRoot(game);
-        game->Start();
+        start(dir.path.string());
     }
     ~ZooWorld() {
+        // The game goes before its folder does, so its last write lands in the folder.
         w.e.setRoot(nullptr);
         game.reset();
     }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/Store.h"
-#include "scenery/SceneryClasses.h"
 #include "shell/GameWorld.h"
 
 namespace {
@@ -26,15 +25,10 @@ int count(const std::vector<std::string>& v, const std::string& s) { return stat
 
 TEST(SeaTargets, KindAAnswersOnceKindBEveryTime) {
     TempFolder dir;
-    TestWorld w{kArt};
-    FakePlatform platform;
-    w.e.setPlatform(&platform);
-    RegisterGameClasses(w.e.registry());
-    RegisterSceneryClasses(w.e.registry());
-    RegisterLevelClasses(w.e.registry());
-    auto game = std::make_shared<Game>(w.e, Game::Config{dir.path.string(), ""});
-    w.e.setRoot(game);
-    game->Start(16);
+    GameWorld world(kArt);
+    world.start(dir.path.string(), "en", 16);
+    TestWorld& w = world.w;
+    auto& game = world.game;
     for (int i = 0; i < 2; ++i) {
         w.tap(100, 100);
         w.tap(300, 100);
@@ -51,5 +45,4 @@ TEST(SeaTargets, KindAAnswersOnceKindBEveryTime) {
     EXPECT_TRUE(game->LoadData(16, 0));
     EXPECT_NE(game->findPath("ContainerMain/Level_Bonus_Completed"), nullptr);
     EXPECT_EQ(game->ContainerInterface->numChildren(), 0u);
-    w.e.setRoot(nullptr);
 }

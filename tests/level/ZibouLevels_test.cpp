@@ -19,19 +19,9 @@ const char* kArt = R"({"symbols":{
     {"symbol": "Zibou_Neige", "name": "Neige_Zibou_05", "keys": [{"f": 1, "x": 500, "y": 100}]}]}
 }})";
 
-struct World {
+struct World : GameWorld {
     TempFolder dir;
-    TestWorld w{kArt};
-    FakePlatform platform;
-    std::shared_ptr<Game> game;
-    World() {
-        w.e.setPlatform(&platform);
-        RegisterGameClasses(w.e.registry());
-        RegisterLevelClasses(w.e.registry());
-        game = std::make_shared<Game>(w.e, Game::Config{dir.path.string(), ""});
-        w.e.setRoot(game);
-        game->Start();
-    }
+    World() : GameWorld(kArt) { start(dir.path.string()); }
     ~World() {
         w.e.setRoot(nullptr);
         game.reset();

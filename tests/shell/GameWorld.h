@@ -8,6 +8,7 @@
 
 #include "TestWorld.h"
 #include "level/LevelClasses.h"
+#include "scenery/SceneryClasses.h"
 #include "shell/Classes.h"
 #include "shell/Game.h"
 
@@ -44,18 +45,21 @@ struct TempFolder {
 };
 
 struct GameWorld {
-    TestWorld w{kShellArt};
+    TestWorld w;
     FakePlatform platform;
     std::shared_ptr<Game> game;
 
-    void start(const std::string& dataDir, const std::string& language = "en") {
+    explicit GameWorld(const char* art = kShellArt) : w(art) {}
+
+    void start(const std::string& dataDir, const std::string& language = "en", int startLevel = 0) {
         platform.language = language;
         w.e.setPlatform(&platform);
         RegisterGameClasses(w.e.registry());
+        RegisterSceneryClasses(w.e.registry());
         RegisterLevelClasses(w.e.registry());
         game = std::make_shared<Game>(w.e, Game::Config{dataDir, ""});
         w.e.setRoot(game);
-        game->Start();
+        game->Start(startLevel);
     }
     ~GameWorld() {
         w.e.setRoot(nullptr);
