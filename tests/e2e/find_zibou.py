@@ -22,7 +22,8 @@ SPOTS = {
          "Halloween_Zibou_5"],
     13: ["Zibou_%d" % i for i in range(1, 7)],
     14: ["Home_%d/Zibou" % i for i in (1, 4, 6, 7, 11)],
-    15: ["Robots/Robot_Zibou_%d" % i for i in range(1, 6)],
+    # Each of these robots carries its Zibou, which is what a child taps.
+    15: ["Robots/Robot_Zibou_%d/Zibou" % i for i in range(1, 6)],
     16: ["Plan1/Barque/Zibou_1", "Plan2/Zibou_2", "Plan2/Zibou_3", "Plan2/Zibou_4", "Plan1/Submarine/Zibou_5"],
 }
 # Levels whose single Zibou moves or peeks: wait for him to show, then tap him.
