@@ -1,0 +1,74 @@
+// The options screen: fourteen language buttons, the quality selector and the erase-data button.
+// The screen keeps no state of its own: the language lives in the record, and choosing one rebuilds
+// the screen so that it opens on the new language's frame. The quality selector is not connected:
+// its buttons only sound, and its playhead runs through its three frames while the screen is shown.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "menus/BT.h"
+
+namespace eng {
+class Registry;
+}
+
+class MenuOptions : public eng::Clip {
+public:
+    MenuOptions(eng::Engine& e, const eng::Symbol* s);
+};
+
+// A language button; its code comes from its instance name ("Bt_Lang_zh_CN" is "zh-CN").
+class Bt_Options_Lang : public BT {
+public:
+    Bt_Options_Lang(eng::Engine& e, const eng::Symbol* s);
+    std::string Lang;
+    // Marks the button's frame child Cadre when its language is the saved one.
+    void Refresh();
+    static std::string CodeOfInstanceName(std::string_view instanceName);
+
+protected:
+    void Pressed() override;
+};
+
+class Bt_Options_Quality : public eng::Clip {
+public:
+    Bt_Options_Quality(eng::Engine& e, const eng::Symbol* s);
+    // Shows frame n and holds the selector there. Nothing calls it while the quality stays unconnected.
+    void Button_Move(int n);
+
+protected:
+    void runFrameActions(int frame) override;
+
+private:
+    bool held_ = false;
+};
+
+// The three quality buttons answer with the option sound and change nothing.
+class Bt_Low : public eng::Clip {
+public:
+    Bt_Low(eng::Engine& e, const eng::Symbol* s);
+    void Quality_Low();
+};
+
+class Bt_Medium : public eng::Clip {
+public:
+    Bt_Medium(eng::Engine& e, const eng::Symbol* s);
+    void Quality_Medium();
+};
+
+class Bt_High : public eng::Clip {
+public:
+    Bt_High(eng::Engine& e, const eng::Symbol* s);
+    void Quality_High();
+};
+
+class Bt_Options_EraseDatas : public BT {
+public:
+    using BT::BT;
+
+protected:
+    void Pressed() override;
+};
+
+void RegisterOptionsClasses(eng::Registry& r);
