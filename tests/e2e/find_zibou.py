@@ -61,10 +61,25 @@ def run(binary, level, seed):
         with open(os.path.join(d, "data", "PeekwoodMemory.json"), encoding="utf-8") as f:
             record = json.load(f)["SavedData"]
         problems = []
-        if completions != 1:
+        # Hidden spots miss every tap: exactly one spot may have been reached.
+        if level not in SINGLE:
+            tapped = {}
+            for line in script_for(level):
+                if line.startswith("tap-object "):
+                    path = line.split()[1].split("\n")[0]
+                    tapped[path] = tapped.get(path, 0) + 1
+            for e in events:
+                if e["type"] == "tap-missed" and e["target"] in tapped:
+                    tapped[e["target"]] -= 1
+            reached = [p for p, n in tapped.items() if n > 0]
+            if len(reached) != 1:
+                problems.append("%d spots reached: %s" % (len(reached), reached))
+        # A free swimmer of the bonus level answers every touch, so it may be found again on a later
+        # pass; Zibou elsewhere answers once.
+        if completions != 1 and not (level == 16 and completions > 1):
             problems.append("%d completion screens" % completions)
-        if jingles != 1:
-            problems.append("the jingle %d times" % jingles)
+        if jingles != completions:
+            problems.append("the jingle %d times for %d finds" % (jingles, completions))
         if record[level][0] is not True:
             problems.append("slot 0 of entry %d is not true on disk" % level)
         return problems

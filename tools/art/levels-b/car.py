@@ -460,13 +460,14 @@ def write_level(syms):
     S.svg(D + "bord_haut.svg")
     S.sym("Car_Feu_Tricolore", "Traffic_Light_Top", x=560, y=300)
     top = [  # name, kind, row
-        ("Car_13", "Car_B3", 0), ("Car_14", "Car_D3", 0), ("Car_15", "Car_A2", 0), ("Car_16", "Car_C2", 0),
-        ("Car_17", "Car_A4", 1), ("Car_18", "Car_C1", 1), ("Car_19", "Car_Bus", 1), ("Car_20", "Car_A1", 1),
+        # Cars that carry a hidden thing start on screen, so it can be found before the traffic moves.
+        ("Car_14", "Car_D3", 0), ("Car_13", "Car_B3", 0), ("Car_16", "Car_C2", 0), ("Car_15", "Car_A2", 0),
+        ("Car_18", "Car_C1", 1), ("Car_17", "Car_A4", 1), ("Car_19", "Car_Bus", 1), ("Car_20", "Car_A1", 1),
         ("Car_21", "Car_D2", 2), ("Car_22", "Car_C3", 2), ("Car_23", "Car_A3", 2), ("Car_24", "Car_B2", 2)]
     low = [
         ("Car_1", "Car_C1", 0), ("Car_2", "Car_C3", 0), ("Car_3", "Car_A1", 0), ("Car_4", "Car_B1", 0),
-        ("Car_5", "Car_B2", 1), ("Car_6", "Car_A2", 1), ("Car_7", "Car_Camion", 1), ("Car_8", "Car_A5", 1),
-        ("Car_9", "Car_A1", 2), ("Car_10", "Car_B4", 2), ("Car_11", "Car_A3", 2), ("Car_12", "Car_D1", 2)]
+        ("Car_7", "Car_Camion", 1), ("Car_5", "Car_B2", 1), ("Car_6", "Car_A2", 1), ("Car_8", "Car_A5", 1),
+        ("Car_10", "Car_B4", 2), ("Car_9", "Car_A1", 2), ("Car_11", "Car_A3", 2), ("Car_12", "Car_D1", 2)]
     starts = {0: [-300, 150, 600, 1050], 1: [-80, 370, 820, 1270], 2: [-200, 250, 700, 1150]}
     for row in range(3):
         for i, (n, k, r) in enumerate([c for c in top if c[2] == row]):

@@ -376,17 +376,18 @@ def write_level():
     add("Robot_Fleche", "Panneau_1", 860, 236)
     add("Robot_Fleche", "Panneau_2", 200, 366)
     add("Robot_Fleche", "Panneau_3", 760, 496)
+    # Robots that carry a hidden thing start on screen, so it can be found before the belts move.
     rows = [
-        [("Robot_Zibou_Vide", "Robot_Zibou_1"), ("Robot_Caisse_A", "Caisse_1"), ("Robot_Robot_Cochon", "Robot_Cochon"),
-         ("Robot_Bonus_Coeur_Vide", "Robot_Bonus_1")],
+        [("Robot_Zibou_Vide", "Robot_Zibou_1"), ("Robot_Bonus_Coeur_Vide", "Robot_Bonus_1"), ("Robot_Caisse_A", "Caisse_1"),
+         ("Robot_Robot_Cochon", "Robot_Cochon")],
         [("Robot_Caisse_B", "Caisse_2"), ("Robot_Zibou_Vide", "Robot_Zibou_2"), ("Robot_Robot_Lapin", "Robot_Lapin"),
          ("Robot_Caisse_C", "Caisse_3")],
-        [("Robot_Bonus_Coeur_Vide", "Robot_Bonus_2"), ("Robot_Robot_Renard", "Robot_Renard"), ("Robot_Zibou_Vide", "Robot_Zibou_3"),
+        [("Robot_Bonus_Coeur_Vide", "Robot_Bonus_2"), ("Robot_Zibou_Vide", "Robot_Zibou_3"), ("Robot_Robot_Renard", "Robot_Renard"),
          ("Robot_Caisse_A", "Caisse_4")],
-        [("Robot_Robot_Ecureuil", "Robot_Ecureuil"), ("Robot_Caisse_C", "Caisse_5"), ("Robot_Zibou_Vide", "Robot_Zibou_4"),
-         ("Robot_Bonus_Coeur_Vide", "Robot_Bonus_3")],
-        [("Robot_Caisse_B", "Caisse_6"), ("Robot_Robot_Zibou", "Robot_Zibou_Copie"), ("Robot_Caisse_A", "Caisse_7"),
-         ("Robot_Zibou_Vide", "Robot_Zibou_5")],
+        [("Robot_Zibou_Vide", "Robot_Zibou_4"), ("Robot_Bonus_Coeur_Vide", "Robot_Bonus_3"), ("Robot_Robot_Ecureuil", "Robot_Ecureuil"),
+         ("Robot_Caisse_C", "Caisse_5")],
+        [("Robot_Zibou_Vide", "Robot_Zibou_5"), ("Robot_Caisse_B", "Caisse_6"), ("Robot_Robot_Zibou", "Robot_Zibou_Copie"),
+         ("Robot_Caisse_A", "Caisse_7")],
     ]
     offsets = [0, 140, 60, 220, 110]
     for r, row in enumerate(rows):
