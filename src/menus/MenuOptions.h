@@ -34,7 +34,7 @@ protected:
 class Bt_Options_Quality : public eng::Clip {
 public:
     Bt_Options_Quality(eng::Engine& e, const eng::Symbol* s);
-    // Shows frame n and holds the selector there. Nothing calls it while the quality stays unconnected.
+    // Shows frame n and holds the selector there.
     void Button_Move(int n);
 
 protected:

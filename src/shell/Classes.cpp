@@ -4,8 +4,10 @@
 
 #include "engine/Registry.h"
 #include "menus/BT.h"
+#include "menus/LevelCompleted.h"
 #include "menus/Logo.h"
 #include "menus/MenuMain.h"
+#include "menus/MenuOptions.h"
 #include "menus/MenuSelection.h"
 #include "shell/Effects.h"
 #include "shell/Transitions.h"
@@ -41,6 +43,8 @@ void RegisterGameClasses(eng::Registry& r) {
     r.add<LevelTransition>("LevelTransition");
     r.add<NextLevelTransition>("NextLevelTransition");
     r.add<MenuSelectionTransition>("MenuSelectionTransition");
+    RegisterScreenClasses(r);
+    RegisterOptionsClasses(r);
 }
 
 void AddAssetRules(std::vector<AssetRule> rules) {

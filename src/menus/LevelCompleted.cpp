@@ -1,0 +1,106 @@
+#include "menus/LevelCompleted.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Registry.h"
+#include "menus/LanguageFrames.h"
+#include "menus/ParentalControl.h"
+#include "menus/PopUps.h"
+#include "shell/Classes.h"
+#include "shell/Game.h"
+#include "shell/SoundControl.h"
+
+CompletedScreen::CompletedScreen(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
+    addFrameScript(1, [this] { TheGame = Game::Of(*this); });
+    addFrameScript(52, [this] { stop(); });
+}
+
+void CompletedScreen::AddReveal(const RevealStep& step) {
+    addFrameScript(step.frame, [this, step] {
+        if (!TheGame || !TheGame->LoadData(RecordEntry(), step.slot)) {
+            gotoAndPlay(std::string_view(step.otherwise));
+            return;
+        }
+        eng::DisplayObject* icon = childByName(step.item);
+        if (icon)
+            if (eng::Clip* c = icon->asClip()) c->gotoAndStop(2);
+        SoundControl::PlaySound(step.ding);
+        if (icon) {
+            engine().tween(*icon, eng::Prop::ScaleX, 6, 3, 1.5f, eng::ease::elasticOut);
+            engine().tween(*icon, eng::Prop::ScaleY, 6, 3, 1.5f, eng::ease::elasticOut);
+        }
+    });
+}
+
+Level_Completed::Level_Completed(eng::Engine& e, const eng::Symbol* s) : CompletedScreen(e, s) {
+    addFrameScript(21, [this] {
+        // There is no level after 15 to go on to; the bonus level opens from level selection.
+        if (TheGame && TheGame->NumCurrentLevel >= 15)
+            if (eng::DisplayObject* b = childByName("BT_NextLevel")) b->setVisible(false);
+    });
+    AddReveal({31, "BonusCoeur", 1, "Ding_12", "Bonus2"});
+    AddReveal({36, "BonusTrefle", 2, "Ding_11", "Bonus3"});
+    AddReveal({41, "BonusClef", 3, "Ding_13", "End"});
+}
+
+int Level_Completed::RecordEntry() const { return TheGame ? TheGame->NumCurrentLevel : 0; }
+
+Level_Bonus_Completed::Level_Bonus_Completed(eng::Engine& e, const eng::Symbol* s) : CompletedScreen(e, s) {
+    AddReveal({31, "BonusCochon", 1, "Ding_12", "Bonus2"});
+    AddReveal({36, "BonusEcureuil", 2, "Ding_11", "Bonus3"});
+    AddReveal({41, "BonusLapin", 3, "Ding_13", "Bonus4"});
+    AddReveal({46, "BonusRenard", 4, "Ding_13", "End"});
+}
+
+int Level_Bonus_Completed::RecordEntry() const { return Game::kLevels; }
+
+Level_Completed_Txt::Level_Completed_Txt(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
+    addFrameScript(1, [this] { PickLanguageFrame(*this); });
+}
+
+void Bt_NextLevel::Pressed() {
+    SoundControl::PlaySound("Menu_Button_Click");
+    if (Game* g = Game::Of(*this)) g->LoadTransitionToNextLevel(g->NumCurrentLevel + 1);
+}
+
+void Bt_ReloadCurrentLevel::Pressed() {
+    SoundControl::PlaySound("Menu_Button_Click");
+    if (Game* g = Game::Of(*this)) g->LoadTransitionToLevel(x(), y(), g->NumCurrentLevel);
+}
+
+void Bt_ToMenuSelection2::Pressed() {
+    SoundControl::PlaySound("Menu_Button_Click");
+    if (Game* g = Game::Of(*this)) g->LoadTransitionToMenuSelection();
+}
+
+void RegisterScreenClasses(eng::Registry& r) {
+    r.add<Level_Completed>("Level_Completed");
+    r.add<Level_Bonus_Completed>("Level_Bonus_Completed");
+    r.add<Level_Completed_Txt>("Level_Completed_Txt");
+    r.add<Bt_NextLevel>("Bt_NextLevel");
+    r.add<Bt_ReloadCurrentLevel>("Bt_ReloadCurrentLevel");
+    r.add<Bt_ToMenuSelection2>("Bt_ToMenuSelection2");
+    r.add<PopUpQuit>("PopUpQuit");
+    r.add<PopUpResetDatas>("PopUpResetDatas");
+    r.add<PopUpNewsletter>("PopUpNewsletter");
+    r.add<Bt_Quit_YES>("Bt_Quit_YES");
+    r.add<Bt_Quit_SupprDatas>("Bt_Quit_SupprDatas");
+    r.add<Bt_YES_NewsLetter>("Bt_YES_NewsLetter");
+    r.add<Bt_Close_PopUp>("Bt_Close_PopUp");
+    r.addBase<Banniere>("Banniere");
+    r.add<ParentalControl>("ParentalControl");
+    // The gate's answer buttons are plain menu buttons: the gate itself listens to them.
+    r.add<BT>("Bt_ParentalControl_Answer");
+
+    const std::vector<std::string> langs = {"de", "es", "fr", "it", "ja", "ko", "zh-CN", "hi", "ms", "nl", "pt", "ru", "thai"};
+    AddAssetRules({
+        {"Level_Completed", 52, {"Bonus2", "Bonus3", "End"}, {"BT_NextLevel", "BonusCoeur", "BonusTrefle", "BonusClef"}},
+        {"Level_Bonus_Completed", 52, {"Bonus2", "Bonus3", "Bonus4", "End"},
+         {"BonusCochon", "BonusEcureuil", "BonusLapin", "BonusRenard"}},
+        {"Level_Completed_Txt", 14, langs, {}},
+        {"ParentalControl", 14, langs, {"zone", "QuestionTxt", "Button1", "Button2", "Button3"}},
+        {"Bt_ParentalControl_Answer", 1, {}, {"Txt"}},
+    });
+}

@@ -1,0 +1,107 @@
+#include "menus/MenuOptions.h"
+
+#include "engine/Engine.h"
+#include "menus/LanguageFrames.h"
+#include "shell/Classes.h"
+#include "shell/Game.h"
+#include "shell/SoundControl.h"
+
+namespace {
+const char* kOptionSound = "Menu_Button_Option";
+}  // namespace
+
+MenuOptions::MenuOptions(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
+    addFrameScript(1, [this] { PickLanguageFrame(*this); });
+}
+
+Bt_Options_Lang::Bt_Options_Lang(eng::Engine& e, const eng::Symbol* s) : BT(e, s) {
+    addClassName("Bt_Options_Lang");
+    // The instance name is only known once the clip is placed, so the code is read on frame 1.
+    addFrameScript(1, [this] {
+        if (Lang.empty()) Lang = CodeOfInstanceName(name());
+        gotoAndStop(std::string_view(Lang));
+        Refresh();
+    });
+}
+
+std::string Bt_Options_Lang::CodeOfInstanceName(std::string_view instanceName) {
+    // Instance names hold no hyphen, so the one code that has one is written with an underscore.
+    std::string code(instanceName.size() > 8 ? instanceName.substr(8) : std::string_view{});
+    return code == "zh_CN" ? std::string("zh-CN") : code;
+}
+
+void Bt_Options_Lang::Refresh() {
+    Game* g = Game::Of(*this);
+    eng::DisplayObject* cadre = childByName("Cadre");
+    if (!g || !cadre || !cadre->asClip()) return;
+    cadre->asClip()->gotoAndStop(g->LoadLanguage() == Lang ? 2 : 1);
+}
+
+void Bt_Options_Lang::Pressed() {
+    SoundControl::PlaySound(kOptionSound);
+    Game* g = Game::Of(*this);
+    if (!g) return;
+    // The rebuild below disposes this button, so its code is copied first.
+    const std::string code = Lang;
+    g->SaveLanguage(code);
+    g->LoadMenuOptions();
+}
+
+Bt_Options_Quality::Bt_Options_Quality(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
+    // A selector flicking through its three positions ten times a second would only puzzle a parent:
+    // it shows the saved quality (best unless a record says otherwise) and rests there.
+    addFrameScript(1, [this] {
+        if (held_) return;
+        const Game* g = Game::Of(*this);
+        const int q = g ? g->LoadQuality() : 3;
+        Button_Move(q == 1 || q == 2 ? q : 3);
+    });
+}
+
+void Bt_Options_Quality::runFrameActions(int frame) {
+    Clip::runFrameActions(frame);
+    if (!held_) play();
+}
+
+void Bt_Options_Quality::Button_Move(int n) {
+    held_ = true;
+    gotoAndStop(n);
+}
+
+Bt_Low::Bt_Low(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
+    on(eng::EventType::PointerDown, [this](const eng::InputEvent&) { Quality_Low(); });
+}
+void Bt_Low::Quality_Low() { SoundControl::PlaySound(kOptionSound); }
+
+Bt_Medium::Bt_Medium(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
+    on(eng::EventType::PointerDown, [this](const eng::InputEvent&) { Quality_Medium(); });
+}
+void Bt_Medium::Quality_Medium() { SoundControl::PlaySound(kOptionSound); }
+
+Bt_High::Bt_High(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
+    on(eng::EventType::PointerDown, [this](const eng::InputEvent&) { Quality_High(); });
+}
+void Bt_High::Quality_High() { SoundControl::PlaySound(kOptionSound); }
+
+void Bt_Options_EraseDatas::Pressed() {
+    SoundControl::PlaySound(kOptionSound);
+    if (Game* g = Game::Of(*this)) g->LoadPopUp("PopUpResetDatas");
+}
+
+void RegisterOptionsClasses(eng::Registry& r) {
+    r.add<MenuOptions>("MenuOptions");
+    r.add<Bt_Options_Lang>("Bt_Options_Lang");
+    r.add<Bt_Options_Quality>("Bt_Options_Quality");
+    r.add<Bt_Low>("Bt_Low");
+    r.add<Bt_Medium>("Bt_Medium");
+    r.add<Bt_High>("Bt_High");
+    r.add<Bt_Options_EraseDatas>("Bt_Options_EraseDatas");
+    // A language button shows the frame of its code, "en" included, and marks itself through Cadre.
+    AddAssetRules({
+        {"Bt_Options_Lang", 14, {"en", "de", "es", "fr", "it", "ja", "ko", "zh-CN", "hi", "ms", "nl", "pt", "ru", "thai"},
+         {"Cadre"}},
+        {"Bt_Options_Lang_Cadre", 2, {}, {}},
+        {"Bt_Options_Quality", 3, {}, {"Bt_Low", "Bt_Medium", "Bt_High", "Button_Handler"}},
+        {"Bt_Options_EraseDatas", 1, {}, {}},
+    });
+}
