@@ -4,7 +4,8 @@ namespace scenery {
 
 std::vector<const std::vector<SceneryKind>*> CatalogueTables() {
     // Each theme group's table joins this list as it is written.
-    return {&EffectKinds()};
+    return {&EffectKinds(),         &ZooTrainKinds(),  &PirateBedroomKinds(),       &AutumnSnowMineKinds(),
+            &SpaceSkyKinds(),       &ManorCarnivalKinds(), &RoadSheepStreetRobotKinds(), &SeaKinds()};
 }
 
 const std::vector<CatalogueEntry>& Catalogue() {

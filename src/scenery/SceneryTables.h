@@ -14,6 +14,21 @@ namespace scenery {
 // The plain effects that play once and remove themselves on a fixed frame.
 const std::vector<SceneryKind>& EffectKinds();
 
+// The scenery kinds of the zoo and the train.
+const std::vector<SceneryKind>& ZooTrainKinds();
+// The scenery kinds of the pirate beach and the bedroom.
+const std::vector<SceneryKind>& PirateBedroomKinds();
+// The scenery kinds of the autumn wood, the snowy mountain and the mine.
+const std::vector<SceneryKind>& AutumnSnowMineKinds();
+// The scenery kinds of space and the sky.
+const std::vector<SceneryKind>& SpaceSkyKinds();
+// The scenery kinds of the haunted manor and the carnival.
+const std::vector<SceneryKind>& ManorCarnivalKinds();
+// The scenery kinds of the road, the sheep meadow, the street and the robot factory.
+const std::vector<SceneryKind>& RoadSheepStreetRobotKinds();
+// The scenery kinds of the sea.
+const std::vector<SceneryKind>& SeaKinds();
+
 // Every table of the catalogue.
 std::vector<const std::vector<SceneryKind>*> CatalogueTables();
 
