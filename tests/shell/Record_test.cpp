@@ -1,6 +1,8 @@
 // The progress record as it lands on disk, its writers, its reset and its repair.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "engine/Store.h"
 #include "shell/GameWorld.h"
 
@@ -119,4 +121,33 @@ TEST(Record, AnUnreadableStoreStartsAfreshAndKeepsTheFile) {
     g.start(d.path.string());
     EXPECT_EQ(g.game->LoadZibouCount(), 0);
     EXPECT_EQ(readFile(d.path / "PeekwoodMemory.json.damaged"), "{\"SavedData\": [tru");
+}
+
+TEST(Record, AnyDamageToTheFileEndsInAWholeRecord) {
+    const std::string good = R"({"SavedData":[[true,4,3,"fr"],[true,false,true,false],[false,false,false,false],)"
+                             R"([false,false,false,false],[false,false,false,false],[false,false,false,false],)"
+                             R"([false,false,false,false],[false,false,false,false],[false,false,false,false],)"
+                             R"([false,false,false,false],[false,false,false,false],[false,false,false,false],)"
+                             R"([false,false,false,false],[false,false,false,false],[false,false,false,false],)"
+                             R"([false,false,false,false],[false,false,false,false,false]]})";
+    std::mt19937 rng(9);
+    for (int round = 0; round < 60; ++round) {
+        std::string damaged = good;
+        for (int i = 0; i < 3; ++i) {
+            const std::size_t at = rng() % damaged.size();
+            if (rng() % 2) damaged[at] = "[]{},tf01\"x"[rng() % 11];
+            else damaged.erase(at, 1 + rng() % 6);
+        }
+        TempFolder d;
+        { std::ofstream(d.path / "PeekwoodMemory.json") << damaged; }
+        GameWorld g;
+        g.start(d.path.string());
+        // The highest slots of the first and last entries take writes whatever the damage was.
+        g.game->Save(1, 3, true);
+        g.game->Save(16, 4, true);
+        auto rec = onDisk(d.path);
+        ASSERT_EQ(rec.size(), 17u) << damaged;
+        EXPECT_TRUE(rec[16].asList()[4].asBool()) << damaged;
+        EXPECT_TRUE(rec[1].asList()[3].asBool()) << damaged;
+    }
 }
