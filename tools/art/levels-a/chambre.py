@@ -59,12 +59,13 @@ def window():
                  fill_rule="evenodd"), line("M 39 -90 L 39 90 M 8 0 L 70 0", "#ffffff", 5),
             line("M 39 -90 L 39 90 M 8 0 L 70 0", OUTLINE, 1.5), rect(8, -90, 62, 180, 0, "#bfe1f5", opacity=0.25)]
     T.svg("fenetre_battant", (-3, -101, 84, 202), leaf)
+    # shut at rest; the first touch swings both leaves open (narrowed towards the viewer), the second shuts them
     s = Sym("Chambre_Fenetre", 14, stops=[1, 7])
     s.svg("chambre/fenetre_nuit.svg")
-    s.svg("chambre/fenetre_battant.svg", x=-78, sx=0.3, keys=[k(1, sx=0.3), k(2, sx=0.3), k(7, sx=1, ease="out"),
-                                                               k(8, sx=1), k(14, sx=0.3, ease="in")])
-    s.svg("chambre/fenetre_battant.svg", x=78, sx=-0.3, keys=[k(1, sx=-0.3), k(2, sx=-0.3), k(7, sx=-1, ease="out"),
-                                                               k(8, sx=-1), k(14, sx=-0.3, ease="in")])
+    s.svg("chambre/fenetre_battant.svg", x=-78, keys=[k(1, sx=1), k(2, sx=1), k(7, sx=0.3, ease="out"),
+                                                      k(8, sx=0.3), k(14, sx=1, ease="in")])
+    s.svg("chambre/fenetre_battant.svg", x=78, sx=-1, keys=[k(1, sx=-1), k(2, sx=-1), k(7, sx=-0.3, ease="out"),
+                                                             k(8, sx=-0.3), k(14, sx=-1, ease="in")])
     s.svg("chambre/fenetre_cadre.svg")
     T.add(s)
     cur = shaded("M 0 0 L 60 0 C 54 60 64 140 50 230 C 40 236 20 236 4 230 C 12 150 -2 60 0 0 Z", CORAL, CORAL_S, 30,

@@ -231,17 +231,20 @@ def cargo_art():
                                                                                     OUTLINE, 2.5)]
     T.svg("tonneau", (-30, -68, 60, 72), barrel)
 
-    s = Sym("Train_Marchandise_A", 26, labels={"OFF": 4, "Touch": 5, "Destroy": 15}, stops=[4, 24])
-    s.svg("train/caisse.svg", x=-34, keys=track(("wobble", 5, 14, 0.8), [k(15), k(18, y=-30, r=-20, ease="out"),
-                                                                       k(22, y=0, r=0, ease="in")],
-                                                ("squash", 22, 26, 0.6)))
+    # The crates wobble on "Touch" (5 to 14) and jump and land on "Destroy" (15 to 24). The stop on 24
+    # stands on a label of its own, so that the next touch finds the playhead off "Destroy" and the
+    # series starts again.
+    s = Sym("Train_Marchandise_A", 24, labels={"OFF": 4, "Touch": 5, "Destroy": 15, "Rest": 24}, stops=[4, 24])
+    s.svg("train/caisse.svg", x=-34, keys=track(("wobble", 5, 14, 0.8), [k(15), k(17, y=-30, r=-20, ease="out"),
+                                                                       k(20, y=0, r=0, ease="in")],
+                                                ("squash", 20, 24, 0.6)))
     s.svg("train/caisse.svg", x=24, y=0, sx=0.85, sy=0.85,
           keys=[k(1, sx=0.85, sy=0.85), k(5), k(8, r=8), k(11, r=-6), k(14, r=0), k(15), k(17, y=-40, r=30,
                                                                                               ease="out"),
-                k(22, y=0, r=0, ease="in"), k(24, sx=0.95, sy=0.75), k(26, sx=0.85, sy=0.85)])
+                k(20, y=0, r=0, ease="in"), k(22, sx=0.95, sy=0.75), k(24, sx=0.85, sy=0.85)])
     s.svg("train/caisse.svg", x=-4, y=-50, sx=0.7, sy=0.7,
           keys=[k(1, sx=0.7, sy=0.7), k(5), k(9, y=-14, ease="out"), k(14, y=0, ease="in"), k(15),
-                k(19, x=10, y=-50, r=80, ease="out"), k(23, x=0, y=0, r=0, ease="in"), k(26)])
+                k(17, x=10, y=-50, r=80, ease="out"), k(21, x=0, y=0, r=0, ease="in"), k(24)])
     T.add(s)
     for nm, svg, xs in (("Train_Marchandises_B", "bidon", (-40, -4, 32)), ("Train_Marchandise_C", "tonneau",
                                                                           (-36, 24))):

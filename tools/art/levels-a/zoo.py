@@ -295,7 +295,8 @@ def lion():
     T.svg("lion_tete", (-62, -62, 124, 124), head)
     roar = [ellipse(0, 18, 12, 10, "#d9524c", OUTLINE, 2.5), ellipse(0, 22, 7, 4, "#f08b80")]
     T.svg("lion_rugit", (-16, 4, 32, 30), roar)
-    s = Sym("Zoo_Lion", 162, labels={"Loop": 1, "Touch": 128})
+    # the idle loop starts on frame 2: frame 1 resets the roar counter, so the loop must not pass it
+    s = Sym("Zoo_Lion", 162, labels={"Loop": 2, "Touch": 128})
     s.svg("zoo/lion_queue.svg", x=66, y=-20, keys=cat(loop_keys(1, 127, 42, "r", 14),
                                                              [k(128, r=0), k(134, r=30), k(146, r=-20), k(162, r=0)]))
     s.svg("zoo/lion_corps.svg", keys=track(("squash", 128, 140, 0.4)))
@@ -323,7 +324,8 @@ def crocodile():
     T.svg("croco_machoire", (-6, -36, 116, 48), jaw)
     back = [path("M -80 -8 l 8 -10 l 8 10 l 8 -10 l 8 10 l 8 -10 l 8 10 l 8 -10 l 8 10 Z", C_S, OUTLINE, 2.5)]
     T.svg("croco_dos", (-84, -22, 84, 20), back)
-    s = Sym("Zoo_Crocodile", 160, labels={"Loop": 1, "Touch": 102})
+    # frame 1 draws a random start, so the idle loop comes back to frame 2 instead
+    s = Sym("Zoo_Crocodile", 160, labels={"Loop": 2, "Touch": 102})
     bob = loop_keys(1, 100, 50, "y", 3)
     s.svg("zoo/croco_dos.svg", keys=cat(bob, [k(101, y=0)]))
     s.svg("zoo/croco_corps.svg", keys=cat(bob, [k(101, y=0)]))

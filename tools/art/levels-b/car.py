@@ -62,7 +62,12 @@ def pane_svg(fname, d, w):
     xs = [float(t) for t in d.replace("M", " ").replace("L", " ").replace("C", " ").replace("Z", " ").replace("Q", " ").split()]
     X, Y = xs[0::2], xs[1::2]
     write_svg(D + fname, (min(X) - 4, min(Y) - 4, max(X) - min(X) + 8, max(Y) - min(Y) + 8), e)
+    # the window's opening, which the pane leaves when it rolls down into the door
+    PANE_HOLES[D + fname] = [round(min(X), 1), round(min(Y), 1), round(max(X) - min(X), 1), round(max(Y) - min(Y), 1)]
     return D + fname
+
+
+PANE_HOLES = {}
 
 
 def fmt_pt(p):
@@ -70,8 +75,9 @@ def fmt_pt(p):
 
 
 def pane_kind(name, svg_rel, drop, stop2):
-    """A window that rolls down on a touch and up on the next."""
-    s = Sym(name, frames=2 * stop2 - 2, stops=[1, stop2])
+    """A window that rolls down on a touch and up on the next. The opening stays touchable once the
+    pane is down, so that the next touch can roll it up again."""
+    s = Sym(name, frames=2 * stop2 - 2, stops=[1, stop2], hit={"rect": PANE_HOLES[svg_rel]})
     s.svg(svg_rel, keys=Motion().at(1).at(2, "inout").at(stop2, dy=drop).at(stop2 + 1, "inout", dy=drop).at(2 * stop2 - 2))
     return s
 

@@ -56,7 +56,19 @@ def write_fond():
     ec.svg(D + "eclair.svg", keys=Motion(y=30).at(1, ks=0.8).at(2, ks=1.05).at(5, a=1).at(6, a=0.3).at(7, a=1).at(10, a=0).at(11, a=0))
     fl = Sym("Halloween_Flash", frames=14, stops=[1], hit={"rect": [0, 0, 0, 0]})
     fl.sym("Halloween_Eclair_Anim", frm=2, to=13)
-    return [s, ec, fl]
+    return [s, ec, fl, write_rain()]
+
+
+def write_rain():
+    """A short shower of a few drops falling the height of the scene; its kind moves it to a new x on
+    frame 2 of every pass, so "Loop" stands there and frame 1 only draws the random start."""
+    drop = [path("M 0 -14 C 3 -6 5 -2 5 2 C 5 6 2 8 0 8 C -2 8 -5 6 -5 2 C -5 -2 -3 -6 0 -14 Z", "#a9c4ff", OUTLINE, 2, opacity=0.8)]
+    write_svg(D + "goutte.svg", (-8, -18, 16, 30), drop)
+    r = Sym("Halloween_FX_Pluie", frames=50, labels={"Loop": 2}, hit={"rect": [0, 0, 0, 0]})
+    for (dx, f0) in [(0, 2), (-40, 10), (36, 18), (-14, 26)]:
+        f1 = f0 + 24
+        r.svg(D + "goutte.svg", frm=f0, to=f1, keys=Motion(x=dx, y=-20).at(f0, a=0.9).at(f1, "in", dy=790, a=0.9))
+    return r
 
 
 def write_moon():

@@ -127,12 +127,19 @@ def write_surface():
     f.sym("Mer_Cheminée_FX_Cloud", "Nuage", keys=Motion().at(1, ks=0.5, a=0.2).at(10, a=1, ks=0.8, dy=-14).at(50, "inout", dy=-70, dx=-20, ks=1.2).at(
         60, dy=-84, dx=-26, ks=1.3, a=0))
     syms.append(f)
-    anc = [line("M 0 0 L 0 40", OUTLINE, 3), path("M 0 40 L 0 70 M -18 58 C -16 72 16 72 18 58", "none", OUTLINE, 7),
+    # the chain and the anchor apart, so that the chain pays out while the anchor goes down
+    write_svg(D + "ancre_chaine.svg", (-4, -4, 8, 48), [line("M 0 0 L 0 40", OUTLINE, 3)])
+    anc = [path("M 0 40 L 0 70 M -18 58 C -16 72 16 72 18 58", "none", OUTLINE, 7),
            path("M 0 40 L 0 70 M -18 58 C -16 72 16 72 18 58", "none", "#8b90a6", 3.5), circle(0, 38, 5, "#8b90a6", OUTLINE, 2.5),
            line("M -10 48 L 10 48", OUTLINE, 4)]
-    write_svg(D + "ancre.svg", (-24, -4, 48, 80), anc)
+    write_svg(D + "ancre.svg", (-24, 30, 48, 46), anc)
     a = Sym("Mer_Paquebot_Ancre", frames=36, stops=[1, 19])
-    a.svg(D + "ancre.svg", keys=Motion().at(1).at(2, "inout").at(18, ksy=1.6).wobble(19, 36, 8, 1))
+    drop = 60
+    # down on frames 2 to 19 (a small bounce where it stops), up again on frames 20 to 36
+    a.svg(D + "ancre_chaine.svg", keys=Motion().at(1).at(2, "inout").at(16, ksy=1 + (drop + 6) / 40.0).at(19, ksy=1 + drop / 40.0).at(
+        20, "inout", ksy=1 + drop / 40.0).at(36))
+    a.svg(D + "ancre.svg", keys=Motion().at(1).at(2, "inout").at(16, "inout", dy=drop + 6).at(19, dy=drop).at(
+        20, "inout", dy=drop).at(33, "out", dy=-4).at(36))
     syms.append(a)
     rail = [line("M -100 -126 L 100 -126", OUTLINE, 4), line("M -100 -126 L 100 -126", WHITE, 2)]
     for x in range(-96, 104, 14):
@@ -328,7 +335,9 @@ def write_submarine():
            rect(-36, -84, 8, 14, "#3a3550", OUTLINE, 2.5)]
     write_svg(D + "periscope.svg", (-40, -88, 50, 92), per)
     p = Sym("Mer_Submarine_Periscope", frames=28, stops=[1, 15])
-    p.svg(D + "periscope.svg", keys=Motion().at(1).at(2, "inout").at(15, dy=-30).at(16, "inout", dy=-30, ksx=-1).at(22, dy=-30, ksx=-1).at(28))
+    # up on frames 2 to 15; then a look the other way and back down on frames 16 to 28
+    p.svg(D + "periscope.svg", keys=Motion().at(1).at(2, "inout").at(15, dy=-30).at(16, "inout", dy=-30).at(19, dy=-30, ksx=-1).at(
+        22, "inout", dy=-30, ksx=-1).at(25, "inout", dy=-30).at(28))
     syms.append(p)
     inside = [circle(-70, -10, 24, "#3f5a6e"), circle(0, -10, 24, "#3f5a6e")]
     write_svg(D + "sous_marin_dedans.svg", (-98, -38, 126, 56), inside)
@@ -384,6 +393,12 @@ def coral_shape(c, sh, kind):
         for a in (-60, -30, 0, 30, 60):
             e.append(line("M 0 -22 L %g %g" % (40 * math.sin(math.radians(a)), -22 - 70 * math.cos(math.radians(a))), sh, 2.5))
     return e
+
+
+def hinged(hx, hy, deg):
+    """The offsets that turn a layer by deg about the point (hx, hy) of its own drawing."""
+    a = math.radians(deg)
+    return {"dr": deg, "dx": hx - (hx * math.cos(a) - hy * math.sin(a)), "dy": hy - (hx * math.sin(a) + hy * math.cos(a))}
 
 
 def write_floor():
@@ -465,7 +480,9 @@ def write_floor():
     oy = Sym("Mer_Huitre", frames=120, stops=[1])
     oy.svg(D + "huitre_bas.svg")
     oy.sym("Mer_Huitre_Perle", "Perle", x=0, y=-2)
-    oy.svg(D + "huitre_haut.svg", keys=Motion().at(1).at(10, "out").at(20, dr=-40, dx=-6).at(100, "inout", dr=-40, dx=-6).at(120))
+    # the lid turns about its hinge at the back (-40, 0), so that the open oyster shows its pearl whole
+    lid = hinged(-40, 0, -45)
+    oy.svg(D + "huitre_haut.svg", keys=Motion().at(1).at(10, "out").at(20, **lid).at(100, "inout", **lid).at(120))
     oy.stops = []
     syms.append(oy)
     s = Sym("Mer_Perle_Anim", frames=20, labels={"Touch": 2}, stops=[1])
@@ -495,8 +512,9 @@ def write_floor():
         e += dot_eye(-r * 0.18, -r * 0.1, r * 0.09 + 1.5) + dot_eye(r * 0.18, -r * 0.1, r * 0.09 + 1.5) + [smile(0, r * 0.16, r * 0.3, r * 0.12, 2)]
         f = name.lower() + ".svg"
         write_svg(D + f, (-r - 6, -r - 6, 2 * r + 12, 2 * r + 12), e)
+        # three gestures, each back on the rest pose at its stop: a whole turn, a squash, a hop
         s = Sym(name, frames=22, stops=[1, 8, 15])
-        s.svg(D + f, keys=Motion().spin(2, 8, 0.25).at(9, dr=90).squash(9, 15, 0.14).at(15, dr=90).at(16, "out", dr=90).at(22, dr=360))
+        s.svg(D + f, keys=Motion().at(1).at(2, "inout").at(8, dr=360).squash(9, 15, 0.14).hop(16, 22, r * 0.8))
         syms.append(s)
     return syms
 
