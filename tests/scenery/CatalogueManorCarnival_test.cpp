@@ -1,27 +1,13 @@
 // The haunted manor and carnival kinds as registered, played on the shipped art of levels 11 and 13.
 #include <gtest/gtest.h>
 
-#include "SceneryWorld.h"
+#include "ShippedArtWorld.h"
 #include "mechanics/TouchBehaviours.h"
 #include "scenery/SceneryTables.h"
 
 using namespace scenery;
 
 namespace {
-
-struct ShippedWorld : SceneryWorld {
-    ShippedWorld() : SceneryWorld(R"({"symbols":{}})") {
-        e.art().loadFolder(std::string(ZIBOU_SOURCE_DIR) + "/assets/art", problems);
-    }
-    void tapOn(const eng::DisplayObject& o) {
-        const eng::Point p = o.localToGlobal({0, 0});
-        tap(p.x, p.y);
-    }
-    eng::Clip* in(eng::DisplayObject& parent, const char* name) {
-        eng::DisplayObject* c = parent.childByName(name);
-        return c ? c->asClip() : nullptr;
-    }
-};
 
 int CountChildrenOfClass(const eng::DisplayObject& parent, std::string_view prefix) {
     int n = 0;
@@ -33,19 +19,8 @@ int CountChildrenOfClass(const eng::DisplayObject& parent, std::string_view pref
 }  // namespace
 
 TEST(CatalogueManorCarnival, EveryNameIsAScriptedInstanceOfItsRowsBehaviourOnTheShippedArt) {
-    ShippedWorld w;
-    ASSERT_FALSE(ManorCarnivalKinds().empty());
-    for (const SceneryKind& k : ManorCarnivalKinds())
-        for (const std::string& name : k.names) {
-            SCOPED_TRACE(name);
-            ASSERT_TRUE(w.e.art().find(name)) << "the art draws every kind";
-            auto c = w.e.create(name);
-            ASSERT_TRUE(c);
-            EXPECT_TRUE(dynamic_cast<Scripted*>(c.get()));
-            if (k.behaviour != Behaviour::Plain) {
-                EXPECT_TRUE(c->isA(BehaviourName(k.behaviour)));
-            }
-        }
+    ShippedArtWorld w;
+    ASSERT_NO_FATAL_FAILURE(ExpectEveryNameScripted(w, ManorCarnivalKinds()));
     // The orange star balloon is drawn as its own symbol but plays as Zibou's balloon.
     auto orange = w.e.create("Carnaval_Zibou_Balon_Orange");
     ASSERT_TRUE(orange);
@@ -54,68 +29,45 @@ TEST(CatalogueManorCarnival, EveryNameIsAScriptedInstanceOfItsRowsBehaviourOnThe
 }
 
 namespace {
-struct CycleCase {
-    const char* kind;
-    std::vector<std::string> cues;  // one per touch, each after the previous gesture has ended
-    std::vector<int> rests;         // where the playhead stands after each gesture
-};
-void PrintTo(const CycleCase& c, std::ostream* os) { *os << c.kind; }
-class ManorCarnivalTapCycles : public testing::TestWithParam<CycleCase> {};
+class ManorCarnivalTapCycles : public testing::TestWithParam<TapCycle> {};
 }  // namespace
 
 TEST_P(ManorCarnivalTapCycles, EachTouchPlaysTheNextGestureWithItsCueThenStartsOver) {
-    const CycleCase c = GetParam();
-    ShippedWorld w;
-    auto o = w.place(c.kind, "o", 400, 300);
-    ASSERT_TRUE(o);
-    EXPECT_EQ(o->currentFrame(), 1);
-    EXPECT_FALSE(o->isPlaying());
-    std::vector<int> rests;
-    for (std::size_t i = 0; i < c.cues.size(); ++i) {
-        w.e.random().queue(0.5);  // the middle cue of a one-of list
-        w.tapOn(*o);
-        if (i == 0) {
-            w.ticks(2);
-            w.tapOn(*o);  // during the gesture: nothing changes
-        }
-        w.ticks(40);
-        rests.push_back(o->currentFrame());
-        EXPECT_FALSE(o->isPlaying());
-    }
-    EXPECT_EQ(w.cues(), c.cues);
-    EXPECT_EQ(rests, c.rests);
+    const TapCycle c = GetParam();
+    ShippedArtWorld w;
+    PlayTapCycle(w, c, [&](const eng::Clip& o) { w.tapAt(o, {0, 0}); });
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Shipped, ManorCarnivalTapCycles,
     testing::Values(
-        CycleCase{"Halloween_Bat",
+        TapCycle{"Halloween_Bat",
                   {"Bats_Flying_2", "Bats_Flying_2", "Bats_Flying_2", "Bats_Flying_2"},
                   {25, 50, 1, 25}},
-        CycleCase{"Halloween_Moon", {"Owl_2", "Owl_2", "Owl_2", "Owl_2"}, {10, 20, 1, 10}},
-        CycleCase{"Halloween_Spider", {"Spider_1", "Spider_2", "Spider_1"}, {17, 1, 17}},
-        CycleCase{"Halloween_Lampe", {"Pop_6", "Doing_6", "Pop_6"}, {15, 1, 15}},
-        CycleCase{"Halloween_Lampadaire", {"Metal_Hit_3", "Metal_Hit_3", "Metal_Hit_3"}, {13, 1, 13}},
-        CycleCase{"Halloween_Tombe_C", {"Rock_Impact_2", "Rock_Impact_2"}, {1, 1}},
-        CycleCase{"Carnaval_ChambouleTout", {"Metal_Explosion_1", "Metal_Impact_1", "Metal_Explosion_1"}, {15, 1, 15}},
-        CycleCase{"Carnaval_Zibou_Balon2",
+        TapCycle{"Halloween_Moon", {"Owl_2", "Owl_2", "Owl_2", "Owl_2"}, {10, 20, 1, 10}},
+        TapCycle{"Halloween_Spider", {"Spider_1", "Spider_2", "Spider_1"}, {17, 1, 17}},
+        TapCycle{"Halloween_Lampe", {"Pop_6", "Doing_6", "Pop_6"}, {15, 1, 15}},
+        TapCycle{"Halloween_Lampadaire", {"Metal_Hit_3", "Metal_Hit_3", "Metal_Hit_3"}, {13, 1, 13}},
+        TapCycle{"Halloween_Tombe_C", {"Rock_Impact_2", "Rock_Impact_2"}, {1, 1}},
+        TapCycle{"Carnaval_ChambouleTout", {"Metal_Explosion_1", "Metal_Impact_1", "Metal_Explosion_1"}, {15, 1, 15}},
+        TapCycle{"Carnaval_Zibou_Balon2",
                   {"Ball_Bounce_2", "Ball_Bounce_2", "Ball_Bounce_2", "Ball_Bounce_2"},
                   {8, 16, 1, 8}}),
     [](const auto& p) { return std::string(p.param.kind); });
 
 TEST(CatalogueManorCarnival, AStarTouchedAgainDuringTheThunderStartsItOverWithANewShake) {
-    ShippedWorld w;
+    ShippedArtWorld w;
     auto level = w.place("Level11");
     ASSERT_TRUE(level);
     // The star clear of the manor's bounds: the test world hits drawings by their boxes, not their pixels.
-    auto* star = w.in(*level, "Star_3");
-    auto* fond = w.in(*level, "fond");
-    auto* flash = w.in(*level, "halloween_flash");
+    auto* star = w.clipIn(*level, "Star_3");
+    auto* fond = w.clipIn(*level, "fond");
+    auto* flash = w.clipIn(*level, "halloween_flash");
     ASSERT_TRUE(star && fond && flash);
     EXPECT_FALSE(fond->isPlaying()) << "the night rests until a star is touched";
 
     w.e.random().queue(0.0);  // the first thunder cue
-    w.tapOn(*star);
+    w.tapAt(*star, {0, 0});
     EXPECT_EQ(fond->currentLabel(), "ON");
     EXPECT_TRUE(flash->isPlaying()) << "the flash is set off with the thunder";
     EXPECT_GT(level->y(), 5) << "the scene drops and springs back";
@@ -124,7 +76,7 @@ TEST(CatalogueManorCarnival, AStarTouchedAgainDuringTheThunderStartsItOverWithAN
     ASSERT_TRUE(fond->isPlaying());
     EXPECT_NEAR(level->y(), 0, 4);
 
-    w.tapOn(*star);
+    w.tapAt(*star, {0, 0});
     EXPECT_LE(fond->currentFrame(), 4) << "back to the start of the thunder";
     EXPECT_GT(level->y(), 5);
     ASSERT_EQ(w.cues().size(), 2u);
@@ -137,16 +89,16 @@ TEST(CatalogueManorCarnival, AStarTouchedAgainDuringTheThunderStartsItOverWithAN
 }
 
 TEST(CatalogueManorCarnival, APumpkinKnocksTwiceThenSplashesWithAShakeThenIdlesAgain) {
-    ShippedWorld w;
+    ShippedArtWorld w;
     auto stage = w.place("Level11");  // the pumpkin shakes its parent, the scene
     ASSERT_TRUE(stage);
-    auto* p = w.in(*stage, "Citrouille_3");
+    auto* p = w.clipIn(*stage, "Citrouille_3");
     ASSERT_TRUE(p && p->isA("Halloween_Citrouille_A"));
     std::vector<std::string> labels;
     float deepest = 0;
     for (int i = 0; i < 3; ++i) {
         w.e.random().queue(0.0);
-        w.tapOn(*p);
+        w.tapAt(*p, {0, 0});
         labels.emplace_back(p->currentLabel());
         for (int t = 0; t < 40; ++t) {
             w.ticks(1);
@@ -162,14 +114,14 @@ TEST(CatalogueManorCarnival, APumpkinKnocksTwiceThenSplashesWithAShakeThenIdlesA
 }
 
 TEST(CatalogueManorCarnival, ATouchedMouseFreezesItsWalkUntilItsGestureEnds) {
-    ShippedWorld w;
+    ShippedArtWorld w;
     auto walk = w.place("Halloween_Souris_Path", "Souris_1", 500, 600);
     ASSERT_TRUE(walk);
     w.ticks(30);
-    auto* mouse = w.in(*walk, "Souris");
+    auto* mouse = w.clipIn(*walk, "Souris");
     ASSERT_TRUE(mouse);
     EXPECT_EQ(mouse->currentLabel(), "Loop") << "the walk cycle repeats";
-    w.tapOn(*mouse);
+    w.tapAt(*mouse, {0, 0});
     EXPECT_EQ(mouse->currentLabel(), "Touch");
     EXPECT_FALSE(walk->isPlaying());
     const int frozenAt = walk->currentFrame();
@@ -183,7 +135,7 @@ TEST(CatalogueManorCarnival, ATouchedMouseFreezesItsWalkUntilItsGestureEnds) {
 }
 
 TEST(CatalogueManorCarnival, ZibousBalloonIsCaughtFourTimesThenPopsOnTheFifthTouch) {
-    ShippedWorld w;
+    ShippedArtWorld w;
     auto b = w.place("Carnaval_Zibou_Balon", "Zibou_Balloon_1", 400, 300);
     auto* count = dynamic_cast<Meca_Touch_Count*>(b.get());
     ASSERT_TRUE(count);
@@ -191,7 +143,7 @@ TEST(CatalogueManorCarnival, ZibousBalloonIsCaughtFourTimesThenPopsOnTheFifthTou
     std::vector<int> rests;
     for (int i = 0; i < 5; ++i) {
         w.e.random().queue(0.0);
-        w.tapOn(*b);
+        w.tapAt(*b, {0, 0});
         w.ticks(i < 4 ? 25 : 10);
         rests.push_back(b->currentFrame());
     }
@@ -204,31 +156,31 @@ TEST(CatalogueManorCarnival, ZibousBalloonIsCaughtFourTimesThenPopsOnTheFifthTou
 }
 
 TEST(CatalogueManorCarnival, ACarnivalBalloonIgnoresTouchesDuringItsPopThenFloatsAgain) {
-    ShippedWorld w;
+    ShippedArtWorld w;
     w.e.random().queue(0.5);  // the random start
     auto b = w.place("Carnaval_Balon_Red", "Balon_1", 400, 300);
     ASSERT_TRUE(b);
     EXPECT_EQ(b->currentFrame(), 40);
     w.e.random().queue(0.0);
-    w.tapOn(*b);
+    w.tapAt(*b, {0, 0});
     EXPECT_EQ(b->currentLabel(), "Touch");
-    w.tapOn(*b);
+    w.tapAt(*b, {0, 0});
     EXPECT_EQ(w.cues(), (std::vector<std::string>{"Balloon_Pop_1"}));
     w.ticks(100);
     EXPECT_EQ(b->currentLabel(), "Loop");
-    w.tapOn(*b);
+    w.tapAt(*b, {0, 0});
     EXPECT_EQ(w.cues().size(), 2u) << "back in its loop, it answers again";
 }
 
 TEST(CatalogueManorCarnival, TheBrokenPinataThrowsConfettiThatClearsAway) {
-    ShippedWorld w;
+    ShippedArtWorld w;
     auto pinata = w.place("Carnaval_Pinata_A", "Pinata", 400, 300);
     ASSERT_TRUE(pinata);
     auto* count = dynamic_cast<Meca_Touch_Count*>(pinata.get());
     ASSERT_TRUE(count && count->PositionFX());
     std::vector<std::string> labels;
     for (int i = 0; i < 3; ++i) {
-        w.tapOn(*pinata);
+        w.tapAt(*pinata, {0, 0});
         labels.emplace_back(pinata->currentLabel());
         if (i < 2) {
             w.ticks(30);

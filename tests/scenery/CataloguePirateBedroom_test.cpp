@@ -2,56 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
-#include "SceneryWorld.h"
+#include "ShippedArtWorld.h"
 #include "scenery/SceneryTables.h"
 
 using namespace scenery;
 
-namespace {
-
-struct Beach : SceneryWorld {
-    Beach() : SceneryWorld(R"({"symbols":{}})") { e.art().loadFolder(std::string(ZIBOU_SOURCE_DIR) + "/assets/art", problems); }
-    // Taps a point of an object's own drawing, wherever the object stands now.
-    void tapAt(const eng::DisplayObject& o, eng::Point local) {
-        const eng::Point p = o.localToGlobal(local);
-        tap(p.x, p.y);
-    }
-    // The cues played so far without their variant number: "Pok_2" is "Pok_".
-    std::vector<std::string> stems() const {
-        std::vector<std::string> out;
-        for (std::string c : cues()) {
-            while (!c.empty() && std::isdigit(static_cast<unsigned char>(c.back()))) c.pop_back();
-            out.push_back(c);
-        }
-        return out;
-    }
-    std::size_t count(const std::string& cue) const {
-        const auto all = cues();
-        return static_cast<std::size_t>(std::count(all.begin(), all.end(), cue));
-    }
-};
-
-}  // namespace
-
 TEST(CataloguePirateBedroom, EveryNameIsAScriptedInstanceOfItsRowsBehaviourOnTheShippedArt) {
-    Beach w;
+    ShippedArtWorld w;
     ASSERT_TRUE(w.problems.empty());
-    ASSERT_FALSE(PirateBedroomKinds().empty());
-    for (const SceneryKind& k : PirateBedroomKinds())
-        for (const std::string& name : k.names) {
-            SCOPED_TRACE(name);
-            ASSERT_TRUE(w.e.art().find(name)) << "the art draws every kind";
-            auto c = w.e.create(name);
-            ASSERT_TRUE(c);
-            EXPECT_TRUE(dynamic_cast<Scripted*>(c.get()));
-            if (k.behaviour != Behaviour::Plain) {
-                EXPECT_TRUE(c->isA(BehaviourName(k.behaviour)));
-            }
-            for (const std::string& slot : k.slots) EXPECT_TRUE(c->childByName(slot)) << slot;
-        }
+    ExpectEveryNameScripted(w, PirateBedroomKinds(), [](const SceneryKind& k, const eng::Symbol&, const eng::Clip& c) {
+        for (const std::string& slot : k.slots) EXPECT_TRUE(c.childByName(slot)) << slot;
+    });
 }
 
 namespace {
@@ -69,7 +32,7 @@ class PirateBedroomTapCycles : public testing::TestWithParam<CycleCase> {};
 
 TEST_P(PirateBedroomTapCycles, EachTouchPlaysTheNextGestureWithItsCuesThenStartsOver) {
     const CycleCase c = GetParam();
-    Beach w;
+    ShippedArtWorld w;
     auto o = w.place(c.kind, "o", 400, 400);
     ASSERT_TRUE(o);
     w.ticks(6);
@@ -119,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.kind); });
 
 TEST(CataloguePirateBedroom, TheTrumpetIsRaisedSilentlyAndSoundsOnItsTenthFrame) {
-    Beach w;
+    ShippedArtWorld w;
     auto t = w.place("Chambre_Trompette", "t", 400, 400);
     w.tapAt(*t, {0, 0});
     ASSERT_EQ(t->currentFrame(), 2);
@@ -131,7 +94,7 @@ TEST(CataloguePirateBedroom, TheTrumpetIsRaisedSilentlyAndSoundsOnItsTenthFrame)
 }
 
 TEST(CataloguePirateBedroom, ThePalmDropsACoconutOnOneShakeInFourAndTheCoconutsStay) {
-    Beach w;
+    ShippedArtWorld w;
     auto mesh = w.place("Pirate_Palmier_Mesh", "Palmier_1", 400, 500);
     ASSERT_TRUE(mesh);
     auto* palm = mesh->childByName("Palmier");
@@ -158,14 +121,14 @@ TEST(CataloguePirateBedroom, ThePalmDropsACoconutOnOneShakeInFourAndTheCoconutsS
         EXPECT_GE(c->x(), -100.0f);
     }
     EXPECT_EQ(coconuts, 3u);
-    EXPECT_EQ(w.count("Wood_Creak_2"), draws.size());
-    EXPECT_EQ(w.count("Grass_Impact_2"), draws.size());
-    EXPECT_EQ(w.count("Pop_3"), 3u);
-    EXPECT_EQ(w.count("Pok_3"), 3u) << "each fall ends with its third knock";
+    EXPECT_EQ(w.timesHeard("Wood_Creak_2"), draws.size());
+    EXPECT_EQ(w.timesHeard("Grass_Impact_2"), draws.size());
+    EXPECT_EQ(w.timesHeard("Pop_3"), 3u);
+    EXPECT_EQ(w.timesHeard("Pok_3"), 3u) << "each fall ends with its third knock";
 }
 
 TEST(CataloguePirateBedroom, TheCrabHoldsItsPathStillWhileItSnapsAndLetsItGoAfter) {
-    Beach w;
+    ShippedArtWorld w;
     auto path = w.place("Pirate_Crab_Path_A", "Crab_1", 300, 400);
     ASSERT_TRUE(path);
     auto* crab = path->childByName("Crab")->asClip();
@@ -190,7 +153,7 @@ TEST(CataloguePirateBedroom, TheCrabHoldsItsPathStillWhileItSnapsAndLetsItGoAfte
 }
 
 TEST(CataloguePirateBedroom, TheCoconutAndTheExplodingBarrelAnswerOneTouchAndAreGone) {
-    Beach w;
+    ShippedArtWorld w;
     auto coco = w.place("Pirate_Coco_2", "Coco_2", 300, 400);
     w.tapAt(*coco, {0, -13});
     w.tapAt(*coco, {0, -13});
@@ -220,7 +183,7 @@ TEST(CataloguePirateBedroom, TheCoconutAndTheExplodingBarrelAnswerOneTouchAndAre
 }
 
 TEST(CataloguePirateBedroom, ABushRustlesTwiceThenShakesItselfOutAndCountsAgain) {
-    Beach w;
+    ShippedArtWorld w;
     auto bush = w.place("Pirate_Bush_A", "Bush_A", 300, 400);
     for (int i = 0; i < 6; ++i) {
         w.tapAt(*bush, {0, -36});
@@ -233,7 +196,7 @@ TEST(CataloguePirateBedroom, ABushRustlesTwiceThenShakesItselfOutAndCountsAgain)
 }
 
 TEST(CataloguePirateBedroom, TheChestThatHoldsTheHeartOpensAndClosesLikeTheOthers) {
-    Beach w;
+    ShippedArtWorld w;
     auto chest = w.place("Pirate_Trésor_A", "Coffre_2", 300, 400);
     auto* heart = chest->childByName("Coeur");
     ASSERT_TRUE(heart);

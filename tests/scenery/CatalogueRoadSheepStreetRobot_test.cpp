@@ -2,7 +2,7 @@
 // 12, 14 and 15.
 #include <gtest/gtest.h>
 
-#include "SceneryWorld.h"
+#include "ShippedArtWorld.h"
 #include "engine/SvgRaster.h"
 #include "scenery/SceneryTables.h"
 
@@ -10,35 +10,17 @@ using namespace scenery;
 
 namespace {
 
-struct ShippedWorld : SceneryWorld {
-    // Taps land on painted pixels only, as in play: a car's body is drawn over its windows' frames.
+// Taps land on painted pixels only, as in play: a car's body is drawn over its windows' frames.
+struct PaintedWorld : ShippedArtWorld {
     eng::RasterMasks masks{std::string(ZIBOU_BINARY_DIR) + "/raster-cache-tests"};
-    ShippedWorld() : SceneryWorld(R"({"symbols":{}})") {
-        e.art().loadFolder(std::string(ZIBOU_SOURCE_DIR) + "/assets/art", problems);
-        e.setPixelHitTester(&masks);
-    }
-    void tapAt(const eng::DisplayObject& o, float x, float y) {
-        const eng::Point p = o.localToGlobal({x, y});
-        tap(p.x, p.y);
-    }
+    PaintedWorld() { e.setPixelHitTester(&masks); }
 };
 
 }  // namespace
 
 TEST(CatalogueRoadSheepStreetRobot, EveryNameIsAScriptedInstanceOfItsRowsBehaviourOnTheShippedArt) {
-    ShippedWorld w;
-    ASSERT_FALSE(RoadSheepStreetRobotKinds().empty());
-    for (const SceneryKind& k : RoadSheepStreetRobotKinds())
-        for (const std::string& name : k.names) {
-            SCOPED_TRACE(name);
-            ASSERT_TRUE(w.e.art().find(name)) << "the art draws every kind";
-            auto c = w.e.create(name);
-            ASSERT_TRUE(c);
-            EXPECT_TRUE(dynamic_cast<Scripted*>(c.get()));
-            if (k.behaviour != Behaviour::Plain) {
-                EXPECT_TRUE(c->isA(BehaviourName(k.behaviour)));
-            }
-        }
+    PaintedWorld w;
+    ExpectEveryNameScripted(w, RoadSheepStreetRobotKinds());
 }
 
 namespace {
@@ -55,7 +37,7 @@ class TapCycles : public testing::TestWithParam<CycleCase> {};
 
 TEST_P(TapCycles, EachTouchPlaysTheNextGestureWithItsCueThenStartsOver) {
     const CycleCase c = GetParam();
-    ShippedWorld w;
+    PaintedWorld w;
     auto o = w.place(c.kind, "o", 400, 300);
     ASSERT_TRUE(o);
     w.ticks(c.settle);
@@ -64,10 +46,10 @@ TEST_P(TapCycles, EachTouchPlaysTheNextGestureWithItsCueThenStartsOver) {
     for (std::size_t i = 0; i < c.rests.size(); ++i) {
         w.e.random().queue(0.5);  // the middle cue of each one-of list
         w.e.random().queue(0.5);
-        w.tapAt(*o, c.at.x, c.at.y);
+        w.tapAt(*o, {c.at.x, c.at.y});
         if (i == 0) {
             w.ticks(2);
-            w.tapAt(*o, c.at.x, c.at.y);  // during the gesture: nothing changes
+            w.tapAt(*o, {c.at.x, c.at.y});  // during the gesture: nothing changes
         }
         w.ticks(40);
         rests.push_back(o->currentFrame());
@@ -96,24 +78,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.kind); });
 
 TEST(CatalogueRoadSheepStreetRobot, ARolledDownCarWindowAnswersTheNextTouchThroughItsOpening) {
-    ShippedWorld w;
+    PaintedWorld w;
     auto car = w.place("Car_A1", "car", 500, 400);
     ASSERT_TRUE(car);
     auto* pane = car->childByName("Vitre_AV");
     ASSERT_TRUE(pane);
     w.e.random().queue(0.0);
-    w.tapAt(*pane, 0, 0);
+    w.tapAt(*pane, {0, 0});
     w.ticks(30);
     EXPECT_EQ(pane->asClip()->currentFrame(), 14) << "down";
     w.e.random().queue(0.99);
-    w.tapAt(*pane, 0, 0);  // where the glass was: the car's body does not take it
+    w.tapAt(*pane, {0, 0});  // where the glass was: the car's body does not take it
     w.ticks(30);
     EXPECT_EQ(pane->asClip()->currentFrame(), 1) << "up again";
     EXPECT_EQ(w.cues(), (std::vector<std::string>{"Car_Window_1", "Car_Window_3"}));
 }
 
 TEST(CatalogueRoadSheepStreetRobot, ADoormatStepsOneLookPerTouchAndComesBackToItsFirst) {
-    ShippedWorld w;
+    PaintedWorld w;
     auto mat = w.place("Rue_Paillasson", "Paillasson_1", 400, 300);
     ASSERT_TRUE(mat);
     std::vector<int> looks;
@@ -137,7 +119,7 @@ TEST(CatalogueRoadSheepStreetRobot, ADoormatStepsOneLookPerTouchAndComesBackToIt
 }
 
 TEST(CatalogueRoadSheepStreetRobot, ARockRattlesThenLandsWithAShakeOfTheScene) {
-    ShippedWorld w;
+    PaintedWorld w;
     auto rock = w.place("Sheep_Rock_A", "rock", 400, 300);
     ASSERT_TRUE(rock);
     w.ticks(5);
@@ -154,7 +136,7 @@ TEST(CatalogueRoadSheepStreetRobot, ARockRattlesThenLandsWithAShakeOfTheScene) {
 }
 
 TEST(CatalogueRoadSheepStreetRobot, TheBushRustlesTwiceThenBursts) {
-    ShippedWorld w;
+    PaintedWorld w;
     auto bush = w.place("Sheep_Bush_A", "bush", 400, 300);
     ASSERT_TRUE(bush);
     std::vector<std::string> labels;
@@ -172,7 +154,7 @@ TEST(CatalogueRoadSheepStreetRobot, TheBushRustlesTwiceThenBursts) {
 }
 
 TEST(CatalogueRoadSheepStreetRobot, ALitLampGoesOutOnATouchAndLightsUpOnTheNext) {
-    ShippedWorld w;
+    PaintedWorld w;
     auto lamp = w.place("Robot_Lampe_Jaune", "Lamp_2", 400, 300);
     ASSERT_TRUE(lamp);
     auto* s = dynamic_cast<Scripted*>(lamp.get());
@@ -205,7 +187,7 @@ TEST(CatalogueRoadSheepStreetRobot, ALitLampGoesOutOnATouchAndLightsUpOnTheNext)
 }
 
 TEST(CatalogueRoadSheepStreetRobot, AScrewAnswersOneTouchWithTwoCuesThenIsGone) {
-    ShippedWorld w;
+    PaintedWorld w;
     auto screw = w.place("Robot_Vis_A", "Vis_1", 400, 300);
     ASSERT_TRUE(screw);
     w.e.random().queue(0.5);

@@ -1,126 +1,62 @@
 // The sea kinds as registered, played on the shipped art of level 16.
 #include <gtest/gtest.h>
 
-#include "SceneryWorld.h"
+#include "ShippedArtWorld.h"
 #include "scenery/SceneryTables.h"
 
 using namespace scenery;
 
-namespace {
-
-struct ShippedWorld : SceneryWorld {
-    ShippedWorld() : SceneryWorld(R"({"symbols":{}})") {
-        e.art().loadFolder(std::string(ZIBOU_SOURCE_DIR) + "/assets/art", problems);
-    }
-    void tapOn(const eng::DisplayObject& o, float dx = 0, float dy = 0) {
-        const eng::Point p = o.localToGlobal({dx, dy});
-        tap(p.x, p.y);
-    }
-    // A finger that went down elsewhere slides onto the point, then off it again and up.
-    void brush(float x, float y) {
-        e.input(eng::Engine::RawKind::Down, 0, 5, 5, true);
-        e.tick();
-        e.input(eng::Engine::RawKind::Move, 0, x, y, true);
-        e.tick();
-        e.input(eng::Engine::RawKind::Move, 0, 5, 5, true);
-        e.input(eng::Engine::RawKind::Up, 0, 5, 5, true);
-        e.tick();
-    }
-    int count(const eng::DisplayObject& in, const std::string& kind) const {
-        int n = 0;
-        for (std::size_t i = 0; i < in.numChildren(); ++i) n += in.childAt(i)->isA(kind) ? 1 : 0;
-        return n;
-    }
-};
-
-}  // namespace
-
 TEST(CatalogueSea, EveryNameIsAScriptedInstanceOfItsRowsBehaviourOnTheShippedArt) {
-    ShippedWorld w;
-    ASSERT_FALSE(SeaKinds().empty());
-    for (const SceneryKind& k : SeaKinds())
-        for (const std::string& name : k.names) {
-            SCOPED_TRACE(name);
-            const eng::Symbol* art = w.e.art().find(name);
-            ASSERT_TRUE(art) << "the art draws every kind";
-            EXPECT_GE(art->frames, KindProgram(k).highestFrame());
-            auto c = w.e.create(name);
-            ASSERT_TRUE(c);
-            EXPECT_TRUE(dynamic_cast<Scripted*>(c.get()));
-            if (k.behaviour != Behaviour::Plain) {
-                EXPECT_TRUE(c->isA(BehaviourName(k.behaviour)));
-            }
-        }
+    ShippedArtWorld w;
+    ExpectEveryNameScripted(w, SeaKinds(), [](const SceneryKind& k, const eng::Symbol& art, const eng::Clip&) {
+        EXPECT_GE(art.frames, KindProgram(k).highestFrame());
+    });
 }
 
 namespace {
-struct CycleCase {
-    const char* kind;
-    std::vector<std::string> cues;  // one per touch, each after the previous gesture has ended
-    std::vector<int> rests;         // where the playhead stands after each gesture
-    float dy = 0;                   // where to touch, above the clip's origin: on it at every rest
-};
-void PrintTo(const CycleCase& c, std::ostream* os) { *os << c.kind; }
-class SeaTapCycles : public testing::TestWithParam<CycleCase> {};
+class SeaTapCycles : public testing::TestWithParam<TapCycle> {};
 }  // namespace
 
 TEST_P(SeaTapCycles, EachTouchPlaysTheNextGestureWithItsCueThenStartsOver) {
-    const CycleCase c = GetParam();
-    ShippedWorld w;
-    auto o = w.place(c.kind, "o", 400, 300);
-    ASSERT_TRUE(o);
-    EXPECT_EQ(o->currentFrame(), 1);
-    EXPECT_FALSE(o->isPlaying());
-    std::vector<int> rests;
-    for (std::size_t i = 0; i < c.cues.size(); ++i) {
-        w.e.random().queue(0.5);  // the second cue of a two-cue list, the middle one of three
-        w.tap(400, 300 + c.dy);
-        if (i == 0) {
-            w.ticks(2);
-            w.tap(400, 300 + c.dy);  // during the gesture: nothing changes
-        }
-        w.ticks(40);
-        rests.push_back(o->currentFrame());
-        EXPECT_FALSE(o->isPlaying());
-    }
-    EXPECT_EQ(w.cues(), c.cues);
-    EXPECT_EQ(rests, c.rests);
+    const TapCycle c = GetParam();
+    ShippedArtWorld w;
+    PlayTapCycle(w, c, [&](const eng::Clip&) { w.tap(400, 300 + c.dy); });
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Shipped, SeaTapCycles,
     testing::Values(
-        CycleCase{"Mer_Etoile_Grosse_Anim", {"Pouet_3", "Pouet_3", "Pouet_3", "Pouet_3"}, {8, 15, 1, 8}},
-        CycleCase{"Mer_Etoile_Petite", {"Pouet_3", "Pouet_3", "Pouet_3", "Pouet_3"}, {8, 15, 1, 8}},
-        CycleCase{"Mer_Palmier", {"Wood_Creak_2", "Wood_Creak_2", "Wood_Creak_2", "Wood_Creak_2"}, {10, 20, 1, 10}},
-        CycleCase{"Mer_Paquebot_Ancre", {"Metal_Chain_1", "Metal_Chain_1", "Metal_Chain_1"}, {19, 1, 19}},
-        CycleCase{"Mer_Submarine_Periscope", {"Mecanic_2", "Mecanic_1", "Mecanic_2"}, {15, 1, 15}, -40},
-        CycleCase{"Mer_Submarin_Fenetre", {"Car_Window_2", "Car_Window_2"}, {1, 1}}),
+        TapCycle{"Mer_Etoile_Grosse_Anim", {"Pouet_3", "Pouet_3", "Pouet_3", "Pouet_3"}, {8, 15, 1, 8}},
+        TapCycle{"Mer_Etoile_Petite", {"Pouet_3", "Pouet_3", "Pouet_3", "Pouet_3"}, {8, 15, 1, 8}},
+        TapCycle{"Mer_Palmier", {"Wood_Creak_2", "Wood_Creak_2", "Wood_Creak_2", "Wood_Creak_2"}, {10, 20, 1, 10}},
+        TapCycle{"Mer_Paquebot_Ancre", {"Metal_Chain_1", "Metal_Chain_1", "Metal_Chain_1"}, {19, 1, 19}},
+        TapCycle{"Mer_Submarine_Periscope", {"Mecanic_2", "Mecanic_1", "Mecanic_2"}, {15, 1, 15}, -40},
+        TapCycle{"Mer_Submarin_Fenetre", {"Car_Window_2", "Car_Window_2"}, {1, 1}}),
     [](const auto& p) { return std::string(p.param.kind); });
 
 TEST(CatalogueSea, AShellAnswersOneTouchWithTenBubblesThenIsGoneAndSoAreTheBubbles) {
-    ShippedWorld w;
+    ShippedArtWorld w;
     w.e.random().queue(0.25);  // its turn when it is created
     auto shell = w.place("Mer_Coquillage", "Coquillage_1", 400, 300);
     ASSERT_TRUE(shell);
     EXPECT_FLOAT_EQ(shell->rotation(), 90);
     EXPECT_FALSE(shell->isPlaying());
 
-    w.tapOn(*shell);
-    w.tapOn(*shell);  // a second touch: nothing
+    w.tapAt(*shell, {0, 0});
+    w.tapAt(*shell, {0, 0});  // a second touch: nothing
     EXPECT_EQ(w.cues().size(), 1u);
     EXPECT_EQ(w.cues()[0].substr(0, 4), "Pop_");
     w.ticks(10);
     EXPECT_TRUE(shell->disposed());
     EXPECT_EQ(shell->parent(), nullptr);
-    EXPECT_EQ(w.count(*w.root, "Mer_FX_Bubble"), 10) << "4 + 3 + 3 around the shell, in the shell's parent";
+    EXPECT_EQ(w.countOf(*w.root, "Mer_FX_Bubble"), 10) << "4 + 3 + 3 around the shell, in the shell's parent";
     w.ticks(61);
-    EXPECT_EQ(w.count(*w.root, "Mer_FX_Bubble"), 0);
+    EXPECT_EQ(w.countOf(*w.root, "Mer_FX_Bubble"), 0);
     EXPECT_EQ(w.cues().size(), 1u);
 }
 
 TEST(CatalogueSea, SeaweedRustlesOncePerBrushAndIgnoresBrushesWhileItSways) {
-    ShippedWorld w;
+    ShippedArtWorld w;
     w.e.random().queue(0.5);  // where its idle sway starts
     auto weed = w.place("Mer_Algue_2", "Algue_1", 400, 300);
     ASSERT_TRUE(weed);
@@ -143,7 +79,7 @@ TEST(CatalogueSea, SeaweedRustlesOncePerBrushAndIgnoresBrushesWhileItSways) {
 }
 
 TEST(CatalogueSea, TheWavesSplashUnderTheFingerOnTheirOwnLineInAScrolledPlane) {
-    ShippedWorld w;
+    ShippedArtWorld w;
     auto plane = std::make_shared<eng::Clip>(w.e, nullptr);
     w.root->addChild(plane);
     plane->setPosition(0, -200);  // scrolled up
@@ -155,18 +91,18 @@ TEST(CatalogueSea, TheWavesSplashUnderTheFingerOnTheirOwnLineInAScrolledPlane) {
     w.e.random().queue(0.5);
     w.tap(321, 145);
     EXPECT_EQ(w.cues(), (std::vector<std::string>{"Water_Splash_2"}));
-    ASSERT_EQ(w.count(*plane, "Mer_FX_Plouf"), 1);
+    ASSERT_EQ(w.countOf(*plane, "Mer_FX_Plouf"), 1);
     const eng::DisplayObject* splash = plane->childAt(plane->numChildren() - 1);
     EXPECT_FLOAT_EQ(splash->x(), 321);
     EXPECT_FLOAT_EQ(splash->y(), 345);
     w.ticks(20);
-    EXPECT_EQ(w.count(*plane, "Mer_FX_Plouf"), 0);
+    EXPECT_EQ(w.countOf(*plane, "Mer_FX_Plouf"), 0);
     EXPECT_EQ(waves->currentFrame(), 1);
     EXPECT_FALSE(waves->isPlaying());
 }
 
 TEST(CatalogueSea, ThePearlShutsItsOysterAndTheFunnelCloudHoldsItsSmokeForGood) {
-    ShippedWorld w;
+    ShippedArtWorld w;
     auto oyster = w.place("Mer_Huitre", "Huitre", 300, 300);
     ASSERT_TRUE(oyster);
     auto* pearl = oyster->childByName("Perle")->asClip();
@@ -174,14 +110,14 @@ TEST(CatalogueSea, ThePearlShutsItsOysterAndTheFunnelCloudHoldsItsSmokeForGood) 
     w.ticks(40);  // wide open
     w.e.random().queue(0.0);
     w.e.random().queue(0.99);
-    w.tapOn(*pearl);
+    w.tapAt(*pearl, {0, 0});
     EXPECT_EQ(w.cues(), (std::vector<std::string>{"Ding_11", "Pop_4"}));
     EXPECT_EQ(oyster->currentFrame(), 1);
     EXPECT_FALSE(oyster->isPlaying());
     w.ticks(30);
     EXPECT_EQ(pearl->currentFrame(), 17);
     EXPECT_FALSE(pearl->isPlaying());
-    w.tapOn(*pearl);
+    w.tapAt(*pearl, {0, 0});
     EXPECT_EQ(w.cues().size(), 2u) << "one touch only";
     EXPECT_EQ(oyster->currentFrame(), 1);
 
@@ -192,7 +128,7 @@ TEST(CatalogueSea, ThePearlShutsItsOysterAndTheFunnelCloudHoldsItsSmokeForGood) 
     auto* cloud = smoke->childByName("Nuage")->asClip();
     ASSERT_TRUE(cloud);
     w.e.random().queue(0.5);
-    w.tapOn(*cloud);
+    w.tapAt(*cloud, {0, 0});
     EXPECT_EQ(w.cues().back(), "Pshit_2");
     EXPECT_FALSE(smoke->isPlaying());
     const int held = smoke->currentFrame();

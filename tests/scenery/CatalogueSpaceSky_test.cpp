@@ -1,96 +1,40 @@
 // The space and sky kinds as registered, played on the shipped art of levels 6 and 9.
 #include <gtest/gtest.h>
 
-#include "SceneryWorld.h"
+#include "ShippedArtWorld.h"
 #include "scenery/SceneryTables.h"
 
 using namespace scenery;
 
-namespace {
-
-struct ShippedWorld : SceneryWorld {
-    ShippedWorld() : SceneryWorld(R"({"symbols":{}})") {
-        e.art().loadFolder(std::string(ZIBOU_SOURCE_DIR) + "/assets/art", problems);
-    }
-    // Taps an object where it is drawn now: the first point of its bounds whose hit lands on it.
-    void tapOn(const eng::DisplayObject& o) {
-        const eng::Rect b = o.stageBounds();
-        for (float fy = 0.5f; fy > 0.05f; fy -= 0.1f)
-            for (float fx = 0.05f; fx < 1; fx += 0.1f)
-                for (float y : {b.y + b.h * fy, b.y + b.h * (1 - fy)}) {
-                    const float x = b.x + b.w * fx;
-                    for (const eng::DisplayObject* h = e.hitTest(x, y); h; h = h->parent())
-                        if (h == &o) return tap(x, y);
-                }
-        ADD_FAILURE() << "nothing of " << o.name() << " answers a touch";
-    }
-};
-
-}  // namespace
-
 TEST(CatalogueSpaceSky, EveryNameIsAScriptedInstanceOfItsRowsBehaviourOnTheShippedArt) {
-    ShippedWorld w;
-    ASSERT_FALSE(SpaceSkyKinds().empty());
-    for (const SceneryKind& k : SpaceSkyKinds())
-        for (const std::string& name : k.names) {
-            SCOPED_TRACE(name);
-            ASSERT_TRUE(w.e.art().find(name)) << "the art draws every kind";
-            auto c = w.e.create(name);
-            ASSERT_TRUE(c);
-            EXPECT_TRUE(dynamic_cast<Scripted*>(c.get()));
-            if (k.behaviour != Behaviour::Plain) {
-                EXPECT_TRUE(c->isA(BehaviourName(k.behaviour)));
-            }
-        }
+    ShippedArtWorld w;
+    ExpectEveryNameScripted(w, SpaceSkyKinds());
 }
 
 namespace {
-struct CycleCase {
-    const char* kind;
-    std::vector<std::string> cues;  // one per touch, each after the previous gesture has ended
-    std::vector<int> rests;         // where the playhead stands after each gesture
-};
-void PrintTo(const CycleCase& c, std::ostream* os) { *os << c.kind; }
-class SpaceSkyTapCycles : public testing::TestWithParam<CycleCase> {};
+class SpaceSkyTapCycles : public testing::TestWithParam<TapCycle> {};
 }  // namespace
 
 TEST_P(SpaceSkyTapCycles, EachTouchPlaysTheNextGestureWithItsCueThenStartsOver) {
-    const CycleCase c = GetParam();
-    ShippedWorld w;
-    auto o = w.place(c.kind, "o", 400, 300);
-    ASSERT_TRUE(o);
-    EXPECT_EQ(o->currentFrame(), 1);
-    EXPECT_FALSE(o->isPlaying());
-    std::vector<int> rests;
-    for (std::size_t i = 0; i < c.cues.size(); ++i) {
-        w.e.random().queue(0.5);  // the middle cue of a one-of list
-        w.tapOn(*o);
-        if (i == 0) {
-            w.ticks(2);
-            w.tapOn(*o);  // during the gesture: nothing changes
-        }
-        w.ticks(40);
-        rests.push_back(o->currentFrame());
-        EXPECT_FALSE(o->isPlaying());
-    }
-    EXPECT_EQ(w.cues(), c.cues);
-    EXPECT_EQ(rests, c.rests);
+    const TapCycle c = GetParam();
+    ShippedArtWorld w;
+    PlayTapCycle(w, c, [&](const eng::Clip& o) { w.tapOn(o); });
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Shipped, SpaceSkyTapCycles,
     testing::Values(
-        CycleCase{"Space_Hublot_Rocket_A", {"Door_Space_1", "Door_Space_1", "Door_Space_1"}, {10, 1, 10}},
-        CycleCase{"Space_Ovni_Cockpit", {"Door_Space_2", "Door_Space_2", "Door_Space_2"}, {10, 1, 10}},
-        CycleCase{"Space_Satellite_Wings", {"Mecanic_1", "Mecanic_2", "Mecanic_1"}, {10, 1, 10}},
-        CycleCase{"Sky_Helico_A_Cockpit", {"Mecanic_1", "Mecanic_2", "Mecanic_1"}, {10, 1, 10}},
-        CycleCase{"Space_Star_A", {"Ding_13", "Ding_13", "Ding_13", "Ding_13"}, {12, 23, 1, 12}},
-        CycleCase{"Sky_Plane_B_Hublot", {"Car_Window_2", "Car_Window_2"}, {1, 1}},
-        CycleCase{"Sky_Plane_B_Cockpit", {"Car_Window_2", "Car_Window_2"}, {1, 1}}),
+        TapCycle{"Space_Hublot_Rocket_A", {"Door_Space_1", "Door_Space_1", "Door_Space_1"}, {10, 1, 10}},
+        TapCycle{"Space_Ovni_Cockpit", {"Door_Space_2", "Door_Space_2", "Door_Space_2"}, {10, 1, 10}},
+        TapCycle{"Space_Satellite_Wings", {"Mecanic_1", "Mecanic_2", "Mecanic_1"}, {10, 1, 10}},
+        TapCycle{"Sky_Helico_A_Cockpit", {"Mecanic_1", "Mecanic_2", "Mecanic_1"}, {10, 1, 10}},
+        TapCycle{"Space_Star_A", {"Ding_13", "Ding_13", "Ding_13", "Ding_13"}, {12, 23, 1, 12}},
+        TapCycle{"Sky_Plane_B_Hublot", {"Car_Window_2", "Car_Window_2"}, {1, 1}},
+        TapCycle{"Sky_Plane_B_Cockpit", {"Car_Window_2", "Car_Window_2"}, {1, 1}}),
     [](const auto& p) { return std::string(p.param.kind); });
 
 TEST(CatalogueSpaceSky, TheMoonTurnsTheSkyToNightThenDayThenNightAgain) {
-    ShippedWorld w;
+    ShippedArtWorld w;
     auto level = w.place("Level9");
     ASSERT_TRUE(level);
     auto* moon = level->childByName("Lune")->asClip();
@@ -108,7 +52,7 @@ TEST(CatalogueSpaceSky, TheMoonTurnsTheSkyToNightThenDayThenNightAgain) {
 }
 
 TEST(CatalogueSpaceSky, APoppedBalloonIgnoresTouchesThenRisesAgainFromANewX) {
-    ShippedWorld w;
+    ShippedArtWorld w;
     w.e.random().queue(0.25);  // the flight's first x
     auto flight = w.place("Sky_Balloon_C_Move", "Balloon_3");
     ASSERT_TRUE(flight);

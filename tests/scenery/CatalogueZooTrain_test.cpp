@@ -1,64 +1,14 @@
 // The zoo and train kinds as registered, played on the shipped art of levels 1 and 2.
 #include <gtest/gtest.h>
 
-#include <cctype>
-
-#include "SceneryWorld.h"
+#include "ShippedArtWorld.h"
 #include "scenery/SceneryTables.h"
 
 using namespace scenery;
 
-namespace {
-
-struct ShippedWorld : SceneryWorld {
-    ShippedWorld() : SceneryWorld(R"({"symbols":{}})") {
-        e.art().loadFolder(std::string(ZIBOU_SOURCE_DIR) + "/assets/art", problems);
-    }
-    // Taps an object where it is drawn now: the first point of its bounds whose hit lands on it.
-    void tapOn(const eng::DisplayObject& o) {
-        const eng::Rect b = o.stageBounds();
-        for (float fy = 0.5f; fy > 0.05f; fy -= 0.1f)
-            for (float fx = 0.05f; fx < 1; fx += 0.1f)
-                for (float y : {b.y + b.h * fy, b.y + b.h * (1 - fy)}) {
-                    const float x = b.x + b.w * fx;
-                    for (const eng::DisplayObject* h = e.hitTest(x, y); h; h = h->parent())
-                        if (h == &o) return tap(x, y);
-                }
-        ADD_FAILURE() << "nothing of " << o.name() << " answers a touch";
-    }
-    // The cues played so far without their numbers: "Rock_Hit_3" is "Rock_Hit_".
-    std::vector<std::string> families() const {
-        std::vector<std::string> out;
-        for (std::string c : cues()) {
-            while (!c.empty() && std::isdigit(static_cast<unsigned char>(c.back()))) c.pop_back();
-            out.push_back(c);
-        }
-        return out;
-    }
-    int countOf(const eng::Clip& parent, const std::string& cls) const {
-        int n = 0;
-        for (std::size_t i = 0; i < parent.numChildren(); ++i)
-            if (parent.childAt(i)->isA(cls)) ++n;
-        return n;
-    }
-};
-
-}  // namespace
-
 TEST(CatalogueZooTrain, EveryNameIsAScriptedInstanceOfItsRowsBehaviourOnTheShippedArt) {
-    ShippedWorld w;
-    ASSERT_FALSE(ZooTrainKinds().empty());
-    for (const SceneryKind& k : ZooTrainKinds())
-        for (const std::string& name : k.names) {
-            SCOPED_TRACE(name);
-            ASSERT_TRUE(w.e.art().find(name)) << "the art draws every kind";
-            auto c = w.e.create(name);
-            ASSERT_TRUE(c);
-            EXPECT_TRUE(dynamic_cast<Scripted*>(c.get()));
-            if (k.behaviour != Behaviour::Plain) {
-                EXPECT_TRUE(c->isA(BehaviourName(k.behaviour)));
-            }
-        }
+    ShippedArtWorld w;
+    ExpectEveryNameScripted(w, ZooTrainKinds());
 }
 
 namespace {
@@ -75,7 +25,7 @@ class ZooTrainTapCycles : public testing::TestWithParam<CycleCase> {};
 // stop the art adds on its own, shows here as a wrong resting frame or a missing cue.
 TEST_P(ZooTrainTapCycles, EachTouchPlaysTheNextGestureWithItsCueThenStartsOver) {
     const CycleCase c = GetParam();
-    ShippedWorld w;
+    ShippedArtWorld w;
     auto o = w.place(c.kind, "o", 400, 300);
     ASSERT_TRUE(o);
     w.ticks(6);
@@ -92,7 +42,7 @@ TEST_P(ZooTrainTapCycles, EachTouchPlaysTheNextGestureWithItsCueThenStartsOver) 
         rests.push_back(o->currentFrame());
         EXPECT_FALSE(o->isPlaying());
     }
-    EXPECT_EQ(w.families(), c.families);
+    EXPECT_EQ(w.stems(), c.families);
     EXPECT_EQ(rests, c.rests);
     EXPECT_EQ(rests.back(), rest) << "the last gesture brings it back to where it rested";
 }
@@ -118,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.kind); });
 
 TEST(CatalogueZooTrain, TheLionRoarsTwiceThenMeowsAndIgnoresTouchesDuringItsRoar) {
-    ShippedWorld w;
+    ShippedArtWorld w;
     auto lion = w.place("Zoo_Lion", "Lion", 400, 300);
     ASSERT_TRUE(lion);
     w.ticks(200);  // the idle loop comes round past its end more than once: the series must not restart
@@ -129,11 +79,11 @@ TEST(CatalogueZooTrain, TheLionRoarsTwiceThenMeowsAndIgnoresTouchesDuringItsRoar
         w.ticks(40);
         EXPECT_EQ(lion->currentLabel(), "Loop");
     }
-    EXPECT_EQ(w.families(), (std::vector<std::string>{"Lion_Roar_", "Lion_Roar_", "Cat_Meow_", "Lion_Roar_"}));
+    EXPECT_EQ(w.stems(), (std::vector<std::string>{"Lion_Roar_", "Lion_Roar_", "Cat_Meow_", "Lion_Roar_"}));
 }
 
 TEST(CatalogueZooTrain, CountedKindsSwayTwiceThenBreakAndAnswerAgainAfterwards) {
-    ShippedWorld w;
+    ShippedArtWorld w;
     auto stage = w.place("Level1");  // the foliage drops its leaves into its own parent
     ASSERT_TRUE(stage);
     auto* bush = stage->childByName("Buisson_1")->asClip();
@@ -156,19 +106,19 @@ TEST(CatalogueZooTrain, CountedKindsSwayTwiceThenBreakAndAnswerAgainAfterwards) 
     }
     EXPECT_EQ(bushRests, (std::vector<int>{1, 1, 1, 1}));
     EXPECT_EQ(crateRests, (std::vector<int>{4, 4, 24, 4})) << "after the break the crates answer with a wobble again";
-    EXPECT_EQ(w.families(),
+    EXPECT_EQ(w.stems(),
               (std::vector<std::string>{"Grass_Hit_", "Wood_Plank_Hit_", "Grass_Hit_", "Wood_Plank_Hit_",
                                         "Grass_Impact_", "Wood_Impact_", "Grass_Hit_", "Wood_Plank_Hit_"}));
     w.tapOn(*crates);
     w.ticks(30);
     EXPECT_EQ(crates->currentFrame(), 24) << "the touch counted during the break makes this one break again";
-    EXPECT_EQ(w.families().back(), "Wood_Impact_");
+    EXPECT_EQ(w.stems().back(), "Wood_Impact_");
     w.ticks(60);
     EXPECT_EQ(w.countOf(*stage, "Zoo_Arbre_Feuille_FX"), 0) << "the leaves are gone after their frame 76";
 }
 
 TEST(CatalogueZooTrain, TheWaterTankStepsOneSplashPerTouchThenDrainsBackToFrameOne) {
-    ShippedWorld w;
+    ShippedArtWorld w;
     auto tank = w.place("Train_Water", "Water_Wagon", 400, 300);
     ASSERT_TRUE(tank);
     for (int i = 0; i < 11; ++i) {
@@ -181,11 +131,11 @@ TEST(CatalogueZooTrain, TheWaterTankStepsOneSplashPerTouchThenDrainsBackToFrameO
     w.ticks(20);
     EXPECT_EQ(tank->currentFrame(), 1);
     EXPECT_FALSE(tank->isPlaying());
-    EXPECT_EQ(w.families(), std::vector<std::string>(9, "Water_Splash_"));
+    EXPECT_EQ(w.stems(), std::vector<std::string>(9, "Water_Splash_"));
 }
 
 TEST(CatalogueZooTrain, TheSteamComesToTheFrontAndHoldsTheLocomotiveWhileItPuffs) {
-    ShippedWorld w;
+    ShippedArtWorld w;
     auto loco = w.place("Train_Locomotive", "Loco", 500, 500);
     ASSERT_TRUE(loco);
     auto* steam = loco->childByName("Vapeur")->asClip();
@@ -197,11 +147,11 @@ TEST(CatalogueZooTrain, TheSteamComesToTheFrontAndHoldsTheLocomotiveWhileItPuffs
     w.ticks(14);
     EXPECT_TRUE(loco->isPlaying()) << "frame 13 lets the locomotive go again";
     EXPECT_EQ(steam->currentFrame(), 13);
-    EXPECT_EQ(w.families(), (std::vector<std::string>{"Pshit_"}));
+    EXPECT_EQ(w.stems(), (std::vector<std::string>{"Pshit_"}));
 }
 
 TEST(CatalogueZooTrain, CoalAnswersOneTouchOnlyAndTheSmokeLookIsOneOfItsTwoFrames) {
-    ShippedWorld w;
+    ShippedArtWorld w;
     auto coal = w.place("Train_Charbon", "coal", 400, 300);
     ASSERT_TRUE(coal);
     w.tapOn(*coal);
@@ -209,7 +159,7 @@ TEST(CatalogueZooTrain, CoalAnswersOneTouchOnlyAndTheSmokeLookIsOneOfItsTwoFrame
     w.tapOn(*coal);
     w.ticks(30);
     EXPECT_EQ(coal->currentFrame(), 17);
-    EXPECT_EQ(w.families(), (std::vector<std::string>{"Grass_Impact_"}));
+    EXPECT_EQ(w.stems(), (std::vector<std::string>{"Grass_Impact_"}));
 
     for (double r : {0.3, 0.8}) {
         w.e.random().queue(r);
