@@ -235,7 +235,8 @@ def furniture():
               path("M -16 0 L 16 0 M -8 -16 L -4 0 L 0 18 M 8 -16 L 4 0", "none", cs, 2),
               path("M -8 -16 L -4 0 L -16 0 Z", "#ffffff", opacity=0.5)]
         T.svg(svg, (-34, -22, 68, 46), el)
-        labels = {"Touch": 2} if behaviour == "only" else None
+        # a gem that answers every touch rests on frame 12 out of its "Touch" stretch, ready for the next
+        labels = {"Touch": 2, "OFF": 12} if behaviour == "only" else None
         s = Sym(nm, 22, labels=labels, stops=[1, 12])
         s.svg("mine/%s.svg" % svg, keys=track(("pulse", 2, 12, 0.6), ("squash", 12, 22, 0.2)))
         s.sym("Mine_Diams_A_Loop", None, -4, -8)

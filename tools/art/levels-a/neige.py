@@ -294,7 +294,8 @@ def heaps_and_flakes():
         flake.append('<path d="M 0 -9 L 0 9 M -3 -6 L 0 -3 L 3 -6 M -3 6 L 0 3 L 3 6" fill="none" stroke="#ffffff"'
                      ' stroke-width="2.2" stroke-linecap="round" transform="rotate(%d)"/>' % a)
     T.svg("flocon", (-11, -11, 22, 22), [circle(0, 0, 9.5, "#b4d2ec", opacity=0.6)] + flake)
-    s = Sym("Neige_FX_Flocon2", 200, labels={"Loop": 1})
+    # the loop starts after frame 1 so that a falling flake keeps the size its first frame gave it
+    s = Sym("Neige_FX_Flocon2", 200, labels={"Loop": 2})
     s.svg("neige/flocon.svg", keys=[k(1, x=0, y=-40, r=0, a=0), k(10, a=1), k(60, x=20, y=120, r=90, ease="inout"),
                                     k(120, x=-20, y=280, r=180, ease="inout"), k(170, x=14, y=420, r=270, a=1),
                                     k(176, y=440, a=0), k(200, a=0)])
