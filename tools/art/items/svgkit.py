@@ -1,68 +1,20 @@
-"""Small helpers shared by the item and friend art generators.
+"""Small helpers shared by the item and friend art generators: their outline widths, the grey
+"not found yet" look and their symbol-file layout, on top of the SVG writer in common/svgkit.py.
 
 Drawings are kept as lists of SVG element strings so that a part can be written on its own (with its
 pivot at the origin) and also pasted, moved, into a composite such as a heads-up icon.
 """
 
 import json
-import math
 import os
 import re
+import sys
 
-OUTLINE = "#2b2140"
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from common.svgkit import (ART, OUTLINE, circle, ellipse, fmt, glint, group, key,  # noqa: E402,F401
+                           path, polygon, rect, rot, write_svg)
+
 GREY_FILL, GREY_RIM = "#d3cedd", "#9b94ae"  # icons of things not found yet
-
-REPO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
-ART = os.path.join(REPO, "assets", "art")
-
-
-def fmt(v):
-    """Numbers as short as they can be without losing the look (two decimals at most)."""
-    if isinstance(v, float):
-        v = round(v, 2)
-        if v == int(v):
-            v = int(v)
-    return str(v)
-
-
-def attrs(**kw):
-    out = []
-    for k, v in kw.items():
-        if v is None:
-            continue
-        out.append('%s="%s"' % (k.rstrip("_").replace("_", "-"), fmt(v)))
-    return " ".join(out)
-
-
-def circle(cx, cy, r, **kw):
-    return "<circle %s/>" % attrs(cx=cx, cy=cy, r=r, **kw)
-
-
-def ellipse(cx, cy, rx, ry, **kw):
-    return "<ellipse %s/>" % attrs(cx=cx, cy=cy, rx=rx, ry=ry, **kw)
-
-
-def rect(x, y, w, h, **kw):
-    return "<rect %s/>" % attrs(x=x, y=y, width=w, height=h, **kw)
-
-
-def path(d, **kw):
-    return '<path d="%s" %s/>' % (" ".join(d.split()), attrs(**kw))
-
-
-def polygon(points, **kw):
-    pts = " ".join("%s,%s" % (fmt(float(x)), fmt(float(y))) for x, y in points)
-    return '<polygon points="%s" %s/>' % (pts, attrs(**kw))
-
-
-def group(elems, transform=None, **kw):
-    head = "<g"
-    if transform:
-        head += ' transform="%s"' % transform
-    a = attrs(**kw)
-    if a:
-        head += " " + a
-    return head + ">" + "".join(elems) + "</g>"
 
 
 def outlined(d, fill, width=3.5, **kw):
@@ -77,25 +29,8 @@ def line(d, color=OUTLINE, width=3.0, **kw):
 
 
 def star4(r, inner=0.18):
-    """A four-pointed glint centred on the origin."""
-    k = r * inner
-    return ("M 0 %s Q %s %s %s 0 Q %s %s 0 %s Q %s %s %s 0 Q %s %s 0 %s Z"
-            % (fmt(-r), fmt(k), fmt(-k), fmt(r), fmt(k), fmt(k), fmt(r), fmt(-k), fmt(k), fmt(-r),
-               fmt(-k), fmt(-k), fmt(-r)))
-
-
-def svg_doc(viewbox, elems):
-    x, y, w, h = viewbox
-    return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="%s %s %s %s" width="%s" height="%s">\n  %s\n</svg>\n'
-            % (fmt(x), fmt(y), fmt(w), fmt(h), fmt(w), fmt(h), "\n  ".join(elems)))
-
-
-def write_svg(rel, viewbox, elems):
-    full = os.path.join(ART, rel)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8", newline="\n") as f:
-        f.write(svg_doc(viewbox, elems))
-    return rel
+    """A four-pointed glint centred on the origin, a little slimmer than the shell's."""
+    return glint(r, inner)
 
 
 def silhouette(elems, fill=GREY_FILL, stroke=GREY_RIM):
@@ -159,18 +94,3 @@ def write_json(rel, symbols):
         json.load(f)
     return rel
 
-
-def key(f, **kw):
-    k = {"f": f}
-    for name, v in kw.items():
-        if isinstance(v, float):
-            v = round(v, 2)
-            if v == int(v):
-                v = int(v)
-        k[name] = v
-    return k
-
-
-def rot(x, y, deg):
-    a = math.radians(deg)
-    return x * math.cos(a) - y * math.sin(a), x * math.sin(a) + y * math.cos(a)

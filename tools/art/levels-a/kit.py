@@ -13,111 +13,24 @@ import json
 import math
 import os
 import random
+import sys
 
-OUTLINE = "#2b2140"
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from common.scenekit import (ART, OUTLINE, Pen, attrs, fmt, group, moved, pts_d, rrect_d,  # noqa: E402,F401
+                             smooth_d)
+
 OW = 3.5  # outline width of a scenery object at full size
-
-REPO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
-ART = os.path.join(REPO, "assets", "art")
+_pen = Pen(OW)
+style, circle, ellipse, path, poly, line = _pen.style, _pen.circle, _pen.ellipse, _pen.path, _pen.poly, _pen.line
+body, shaded = _pen.body, _pen.shaded
 
 
 # --- numbers and elements -------------------------------------------------------------------------
 
-def fmt(v):
-    if isinstance(v, float):
-        v = round(v, 1)
-        if v == int(v):
-            v = int(v)
-    return str(v)
-
-
-def _attrs(kw):
-    out = []
-    for k, v in kw.items():
-        if v is None:
-            continue
-        out.append('%s="%s"' % (k.rstrip("_").replace("_", "-"), fmt(v)))
-    return " ".join(out)
-
-
-def style(fill="none", stroke=None, sw=None, **kw):
-    d = {"fill": fill}
-    if stroke:
-        d["stroke"] = stroke
-        d["stroke_width"] = OW if sw is None else sw
-        d["stroke_linejoin"] = "round"
-        d["stroke_linecap"] = "round"
-    d.update(kw)
-    return d
-
-
-def circle(cx, cy, r, fill="none", stroke=None, sw=None, **kw):
-    return "<circle %s/>" % _attrs(dict(cx=cx, cy=cy, r=r, **style(fill, stroke, sw, **kw)))
-
-
-def ellipse(cx, cy, rx, ry, fill="none", stroke=None, sw=None, **kw):
-    return "<ellipse %s/>" % _attrs(dict(cx=cx, cy=cy, rx=rx, ry=ry, **style(fill, stroke, sw, **kw)))
-
-
+# The rest of the element writers come from common/scenekit.py; a rectangle's corner radius
+# stands in a different place in each set's calls, so each keeps its own.
 def rect(x, y, w, h, rx=0, fill="none", stroke=None, sw=None, **kw):
-    return "<rect %s/>" % _attrs(dict(x=x, y=y, width=w, height=h, rx=rx or None, **style(fill, stroke, sw, **kw)))
-
-
-def path(d, fill="none", stroke=None, sw=None, **kw):
-    return '<path d="%s" %s/>' % (" ".join(d.split()), _attrs(style(fill, stroke, sw, **kw)))
-
-
-def poly(points, fill="none", stroke=None, sw=None, closed=True, **kw):
-    return path(pts_d(points, closed), fill, stroke, sw, **kw)
-
-
-def line(d, color=OUTLINE, sw=3.0, **kw):
-    return path(d, "none", color, sw, **kw)
-
-
-def group(elems, transform=None, **kw):
-    head = "<g"
-    if transform:
-        head += ' transform="%s"' % transform
-    a = _attrs(kw)
-    if a:
-        head += " " + a
-    return head + ">" + "".join(elems) + "</g>"
-
-
-def moved(elems, dx=0, dy=0, r=0, s=1, sy=None):
-    t = []
-    if dx or dy:
-        t.append("translate(%s %s)" % (fmt(float(dx)), fmt(float(dy))))
-    if r:
-        t.append("rotate(%s)" % fmt(float(r)))
-    if s != 1 or (sy is not None and sy != s):
-        t.append("scale(%s %s)" % (fmt(float(s)), fmt(float(s if sy is None else sy))))
-    return [group(elems, " ".join(t))] if t else list(elems)
-
-
-def pts_d(points, closed=True):
-    d = "M %s %s" % (fmt(float(points[0][0])), fmt(float(points[0][1])))
-    for x, y in points[1:]:
-        d += " L %s %s" % (fmt(float(x)), fmt(float(y)))
-    return d + (" Z" if closed else "")
-
-
-def smooth_d(points, closed=True, tension=1.0):
-    """A smooth path through the points (Catmull-Rom turned into cubic Beziers)."""
-    n = len(points)
-    P = [(float(x), float(y)) for x, y in points]
-    d = "M %s %s" % (fmt(P[0][0]), fmt(P[0][1]))
-    last = n if closed else n - 1
-    for i in range(last):
-        p0 = P[(i - 1) % n] if closed or i > 0 else P[0]
-        p1 = P[i]
-        p2 = P[(i + 1) % n]
-        p3 = P[(i + 2) % n] if closed or i + 2 < n else P[-1]
-        c1 = (p1[0] + (p2[0] - p0[0]) / 6 * tension, p1[1] + (p2[1] - p0[1]) / 6 * tension)
-        c2 = (p2[0] - (p3[0] - p1[0]) / 6 * tension, p2[1] - (p3[1] - p1[1]) / 6 * tension)
-        d += " C %s %s %s %s %s %s" % (fmt(c1[0]), fmt(c1[1]), fmt(c2[0]), fmt(c2[1]), fmt(p2[0]), fmt(p2[1]))
-    return d + (" Z" if closed else "")
+    return "<rect %s/>" % attrs(dict(x=x, y=y, width=w, height=h, rx=rx or None, **style(fill, stroke, sw, **kw)))
 
 
 def blob_pts(cx, cy, rx, ry, n=9, wobble=0.12, seed=1, start=0.0):
@@ -156,28 +69,6 @@ def scallop_d(cx, cy, rx, ry, n=10, bump=0.28, seed=1, flat_bottom=False):
         qx, qy = mx + nx / ln * b * 2, my + ny / ln * b * 2
         d += " Q %s %s %s %s" % (fmt(qx), fmt(qy), fmt(x1), fmt(y1))
     return d + " Z"
-
-
-def rrect_d(x, y, w, h, r):
-    r = min(r, w / 2, h / 2)
-    return ("M %s %s H %s Q %s %s %s %s V %s Q %s %s %s %s H %s Q %s %s %s %s V %s Q %s %s %s %s Z"
-            % tuple(fmt(float(v)) for v in (x + r, y, x + w - r, x + w, y, x + w, y + r, y + h - r, x + w, y + h,
-                                            x + w - r, y + h, x + r, x, y + h, x, y + h - r, y + r, x, y, x + r, y)))
-
-
-def shaded(d, fill, shade, cx, cy, k=0.9, dx=-3, dy=-4, sw=OW, outline=True):
-    """A flat body with one darker tone: the shade fills the shape, the light fill sits a little
-    smaller and up-left inside it, and the outline goes over both."""
-    t = "translate(%s %s) scale(%s) translate(%s %s)" % (fmt(float(cx + dx)), fmt(float(cy + dy)), fmt(k),
-                                                        fmt(float(-cx)), fmt(float(-cy)))
-    out = [path(d, shade), '<path d="%s" fill="%s" transform="%s"/>' % (" ".join(d.split()), fill, t)]
-    if outline:
-        out.append(path(d, "none", OUTLINE, sw))
-    return out
-
-
-def body(d, fill, sw=OW):
-    return path(d, fill, OUTLINE, sw)
 
 
 def eye(x, y, r=5, look=(0.25, 0.1)):

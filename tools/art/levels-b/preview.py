@@ -5,7 +5,8 @@
 
 Runs `build/zibou --headless --level LEVEL` on a copy of the art folder. With --standins, symbols that the art set does not hold yet (the hidden characters,
 say) get a plain round stand-in there, so their spots can be judged before their art exists;
-nothing is written into the repository.
+nothing is written into the repository. To look at one symbol without the game, use
+tools/art/preview.py.
 """
 
 import argparse

@@ -1,4 +1,4 @@
-"""Tiny SVG writer for the menu art.
+"""Tiny SVG writer for the menu art: the menus' own shapes on top of common/svgkit.py.
 
 Every drawing is a list of element strings; helpers return strings so that parts can be composed,
 moved and reused. Numbers are printed short and stable so that the generated files diff cleanly.
@@ -8,61 +8,28 @@ linear gradients, transforms and opacity.
 
 import math
 import os
+import sys
 
-OUTLINE = "#2b2140"
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from common.svgkit import (ART, OUTLINE, attrs, circle, ellipse, group, path,  # noqa: E402,F401
+                           polygon, svg_doc, write_text)
+from common.svgkit import fmt as num  # noqa: E402
+
 WHITE = "#ffffff"
 GREY_FILL, GREY_RIM = "#d3cedd", "#9b94ae"  # the "not found yet" look shared with the item icons
 
-REPO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
-ART = os.path.join(REPO, "assets", "art")
 OUT = os.path.join(ART, "menus")
 
-
-def num(v):
-    if isinstance(v, float):
-        v = round(v, 2)
-        if v == int(v):
-            v = int(v)
-    return str(v)
-
-
-def _attrs(kw):
-    out = []
-    for k, v in kw.items():
-        if v is None:
-            continue
-        out.append('%s="%s"' % (k.rstrip("_").replace("_", "-"), num(v) if isinstance(v, (int, float)) else v))
-    return (" " + " ".join(out)) if out else ""
-
-
-def circle(cx, cy, r, **kw):
-    return "<circle cx=\"%s\" cy=\"%s\" r=\"%s\"%s/>" % (num(cx), num(cy), num(r), _attrs(kw))
-
-
-def ellipse(cx, cy, rx, ry, **kw):
-    return "<ellipse cx=\"%s\" cy=\"%s\" rx=\"%s\" ry=\"%s\"%s/>" % (num(cx), num(cy), num(rx), num(ry), _attrs(kw))
+doc = svg_doc  # a drawing with its gradients in <defs>
 
 
 def rect(x, y, w, h, rx=None, **kw):
     r = (' rx="%s"' % num(rx)) if rx else ""
-    return "<rect x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\"%s%s/>" % (num(x), num(y), num(w), num(h), r, _attrs(kw))
-
-
-def path(d, **kw):
-    return '<path d="%s"%s/>' % (" ".join(str(d).split()), _attrs(kw))
-
-
-def polygon(pts, **kw):
-    return '<polygon points="%s"%s/>' % (" ".join("%s,%s" % (num(float(x)), num(float(y))) for x, y in pts), _attrs(kw))
+    return "<rect x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\"%s%s/>" % (num(x), num(y), num(w), num(h), r, attrs(kw))
 
 
 def line(x1, y1, x2, y2, **kw):
     return path("M %s %s L %s %s" % (num(x1), num(y1), num(x2), num(y2)), **kw)
-
-
-def group(elems, transform=None, **kw):
-    t = (' transform="%s"' % transform) if transform else ""
-    return "<g%s%s>%s</g>" % (t, _attrs(kw), "".join(elems))
 
 
 def moved(elems, x, y, s=1.0, r=0.0):
@@ -81,14 +48,6 @@ def lingrad(gid, x1, y1, x2, y2, stops):
     s = "".join('<stop offset="%s" stop-color="%s"/>' % (num(float(o)), c) for o, c in stops)
     return ('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
             % (gid, num(x1), num(y1), num(x2), num(y2), s))
-
-
-def doc(vb, elems, defs=()):
-    x, y, w, h = vb
-    d = ("<defs>%s</defs>" % "".join(defs)) if defs else ""
-    body = "\n  ".join(elems)
-    return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="%s %s %s %s" width="%s" height="%s">\n  %s%s\n</svg>\n'
-            % (num(x), num(y), num(w), num(h), num(w), num(h), d, body))
 
 
 # ---- shape helpers -------------------------------------------------------------------------------
@@ -150,8 +109,4 @@ def shade(hexcol, k):
 
 
 def write(relpath, text):
-    full = os.path.join(OUT, relpath)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
-    return "menus/" + relpath
+    return write_text("menus/" + relpath, text)

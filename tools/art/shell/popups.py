@@ -10,7 +10,7 @@ from svg import (CORAL, CORAL_DARK, CREAM, CREAM_DARK, LEAF, LEAF_DARK, ORANGE,
                  ORANGE_DARK, OUTLINE, SKY, SKY_DARK, SKY_LIGHT, SUN, SUN_DARK, SUN_LIGHT, WHITE,
                  circle, ellipse, group, key, line, outlined, path, rect, round_rect_path, star,
                  write_svg)
-from textfit import LINE_SKIP, fit
+from common.textfit import LINE_SKIP, fit
 import texts
 
 FRAMES = len(texts.CODES)

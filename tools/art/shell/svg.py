@@ -1,4 +1,5 @@
-"""Small writing helpers for the shell art: SVG elements as strings, symbol files as readable JSON.
+"""Small writing helpers for the shell art: its palette, its shapes and symbol files as readable
+JSON, on top of the SVG writer in common/svgkit.py.
 
 Every drawing is a list of element strings in user coordinates whose (0, 0) is the pivot; the
 viewBox is given with it. Only plain shapes, solid fills and strokes are used, so that any SVG
@@ -8,8 +9,11 @@ rasteriser of the engine draws them the same.
 import json
 import math
 import os
+import sys
 
-OUTLINE = "#2b2140"
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from common.svgkit import (ART, OUTLINE, circle, ellipse, fmt, glint, group, key, path,  # noqa: E402,F401
+                           rect, svg_doc, write_svg)
 
 # The shell palette: sky, sun and leaf, each with the one darker tone used for shading.
 SKY, SKY_DARK, SKY_LIGHT = "#5ec8f0", "#3a9fd0", "#b8e8fa"
@@ -20,50 +24,6 @@ CORAL, CORAL_DARK = "#f25c4a", "#c23b30"
 BARK, BARK_DARK = "#b9793f", "#8a5428"
 CREAM, CREAM_DARK = "#fff8e4", "#f3e2b8"
 WHITE = "#ffffff"
-
-REPO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
-ART = os.path.join(REPO, "assets", "art")
-
-
-def fmt(v):
-    """Numbers as short as they can be without changing the look (two decimals at most)."""
-    if isinstance(v, float):
-        v = round(v, 2)
-        if v == int(v):
-            v = int(v)
-    return str(v)
-
-
-def _attrs(kw):
-    out = []
-    for k, v in kw.items():
-        if v is None:
-            continue
-        out.append('%s="%s"' % (k.rstrip("_").replace("_", "-"), fmt(v)))
-    return (" " + " ".join(out)) if out else ""
-
-
-def circle(cx, cy, r, **kw):
-    return "<circle cx=\"%s\" cy=\"%s\" r=\"%s\"%s/>" % (fmt(cx), fmt(cy), fmt(r), _attrs(kw))
-
-
-def ellipse(cx, cy, rx, ry, **kw):
-    return "<ellipse cx=\"%s\" cy=\"%s\" rx=\"%s\" ry=\"%s\"%s/>" % (
-        fmt(cx), fmt(cy), fmt(rx), fmt(ry), _attrs(kw))
-
-
-def rect(x, y, w, h, **kw):
-    return "<rect x=\"%s\" y=\"%s\" width=\"%s\" height=\"%s\"%s/>" % (
-        fmt(x), fmt(y), fmt(w), fmt(h), _attrs(kw))
-
-
-def path(d, **kw):
-    return '<path d="%s"%s/>' % (" ".join(d.split()), _attrs(kw))
-
-
-def group(elems, transform=None, **kw):
-    head = "<g" + (' transform="%s"' % transform if transform else "") + _attrs(kw)
-    return head + ">" + "".join(elems) + "</g>"
 
 
 def outlined(d, fill, width=4, **kw):
@@ -115,45 +75,12 @@ def star(outer, inner, fill, width=3, roundness=None, **kw):
     return outlined(d, fill, width, **kw)
 
 
-def glint(r, inner=0.2):
-    """A four-pointed sparkle centred on the origin, as a path."""
-    k = r * inner
-    return ("M 0 %s Q %s %s %s 0 Q %s %s 0 %s Q %s %s %s 0 Q %s %s 0 %s Z"
-            % (fmt(-r), fmt(k), fmt(-k), fmt(r), fmt(k), fmt(k), fmt(r), fmt(-k), fmt(k),
-               fmt(-r), fmt(-k), fmt(-k), fmt(-r)))
-
-
 def round_rect_path(x, y, w, h, r):
     return ("M %s %s H %s A %s %s 0 0 1 %s %s V %s A %s %s 0 0 1 %s %s H %s A %s %s 0 0 1 %s %s "
             "V %s A %s %s 0 0 1 %s %s Z"
             % (fmt(x + r), fmt(y), fmt(x + w - r), fmt(r), fmt(r), fmt(x + w), fmt(y + r),
                fmt(y + h - r), fmt(r), fmt(r), fmt(x + w - r), fmt(y + h), fmt(x + r), fmt(r),
                fmt(r), fmt(x), fmt(y + h - r), fmt(y + r), fmt(r), fmt(r), fmt(x + r), fmt(y)))
-
-
-def svg_doc(viewbox, elems):
-    x, y, w, h = viewbox
-    return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="%s %s %s %s" width="%s" height="%s">\n'
-            '  %s\n</svg>\n' % (fmt(x), fmt(y), fmt(w), fmt(h), fmt(w), fmt(h), "\n  ".join(elems)))
-
-
-def write_svg(rel, viewbox, elems):
-    full = os.path.join(ART, rel)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "w", encoding="utf-8", newline="\n") as f:
-        f.write(svg_doc(viewbox, elems))
-    return rel
-
-
-def key(f, **kw):
-    k = {"f": f}
-    for name, v in kw.items():
-        if isinstance(v, float):
-            v = round(v, 2)
-            if v == int(v):
-                v = int(v)
-        k[name] = v
-    return k
 
 
 def _compact(v, indent, width=110):
