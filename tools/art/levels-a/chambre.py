@@ -4,7 +4,7 @@ assets/art/levels/Level4.json."""
 
 import math
 
-from kit import (OUTLINE, Sym, Theme, blob_d, circle, ellipse, eye, k, lingrad, line, loop_keys, path, rect,
+from kit import (star_d, OUTLINE, Sym, Theme, blob_d, circle, ellipse, eye, k, lingrad, line, loop_keys, path, rect,
                  rrect_d, scallop_d, shaded, shine, smooth_d, track)
 
 T = Theme("chambre")
@@ -419,15 +419,6 @@ def toys():
            path("M -4 154 L -18 180 L -4 180 L 10 154 Z", BLUE, OUTLINE, 2.5), rect(40, 142, 6, 16, 3, OUTLINE)]
     toy("Chambre_Plane_Anim", "avion", (-56, -4, 106, 190), pl, 40, [1],
         [[k(2), k(10, r=-10), k(21, r=10), k(30, r=-6), k(40, r=0)]])
-
-
-def star_d(cx, cy, r1, r2, n, a0):
-    pts = []
-    for i in range(2 * n):
-        a = math.radians(a0 + 180 * i / n)
-        r = r1 if i % 2 == 0 else r2
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return smooth_d(pts, tension=0.35)
 
 
 def plant():

@@ -507,3 +507,13 @@ def cyclic_route(points, frames, offset, rotate=False):
             q["ease"] = "hold"
         keys.append(_clean(q))
     return keys
+
+
+# A rounded star of n points, the first pointing along a0 degrees (up by default).
+def star_d(cx, cy, r1, r2, n=5, a0=-90):
+    pts = []
+    for i in range(2 * n):
+        a = math.radians(a0 + 180 * i / n)
+        r = r1 if i % 2 == 0 else r2
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return smooth_d(pts, tension=0.35)

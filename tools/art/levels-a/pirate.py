@@ -5,7 +5,7 @@ assets/art/pirate/ and assets/art/levels/Level3.json."""
 import math
 
 from cameo import cameo
-from kit import (OUTLINE, Sym, Theme, blob_d, circle, cyclic_route, ellipse, eye, k, lingrad, line, loop_keys,
+from kit import (star_d, OUTLINE, Sym, Theme, blob_d, circle, cyclic_route, ellipse, eye, k, lingrad, line, loop_keys,
                  path, rect, rrect_d, scallop_d, shaded, shine, smooth_d, track)
 
 T = Theme("pirate")
@@ -58,15 +58,6 @@ def background():
                    ROCK, ROCK_S, 890, 424, 0.9, -3, -3)
     rocks += [line("M 846 450 q 40 8 96 0", "#ffffff", 5, opacity=0.8), shine(868, 404, 10, 4)]
     T.svg("rochers", (0, 0, 1024, 768), rocks)
-
-
-def star_d(cx, cy, r1, r2, n, a0):
-    pts = []
-    for i in range(2 * n):
-        a = math.radians(a0 + 180 * i / n)
-        r = r1 if i % 2 == 0 else r2
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return smooth_d(pts, tension=0.35)
 
 
 # --- the ship and the boat ------------------------------------------------------------------------

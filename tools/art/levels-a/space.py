@@ -10,7 +10,7 @@ carries them (resting on a stop), and "Dropped" bounces them back.
 import math
 
 from cameo import FRIEND
-from kit import (OUTLINE, Sym, Theme, blob_d, circle, ellipse, eye, k, lingrad, line, path, radgrad, rect,
+from kit import (star_d, OUTLINE, Sym, Theme, blob_d, circle, ellipse, eye, k, lingrad, line, path, radgrad, rect,
                  rrect_d, scallop_d, shaded, shine, smooth_d, track)
 
 T = Theme("space")
@@ -25,15 +25,6 @@ ORANGE, ORANGE_S = "#f7a043", "#d67f28"
 LIME, LIME_S = "#a6dc52", "#84b83a"
 STEEL, STEEL_S = "#d9dde8", "#adb3c6"
 GLASS = "#bfe9ff"
-
-
-def star_d(cx, cy, r1, r2, n=5, a0=-90):
-    pts = []
-    for i in range(2 * n):
-        a = math.radians(a0 + 180 * i / n)
-        r = r1 if i % 2 == 0 else r2
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return smooth_d(pts, tension=0.35)
 
 
 def background():
