@@ -74,7 +74,6 @@ Bt_Level::Bt_Level(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
 }
 
 void Bt_Level::Refresh() {
-    if (LevelIndex == 0 && name().size() > 8) LevelIndex = std::atoi(name().c_str() + 8);
     for (const char* c : {"NumberLevel", "Decor", "Number_fond"}) setFrame(this, c, LevelIndex);
     Game* g = Game::Of(*this);
     if (!g) return;
