@@ -45,21 +45,21 @@ void Clip::jumpTo(int frame) {
     frame = std::clamp(frame, 1, totalFrames());
     if (frame == frame_ || disposed()) return;
     frame_ = frame;
+    // Queued before the sync, so that the frame's own list runs before those of the children it creates.
+    enterFrame(false);
     syncTimeline();
-    if (inActions_) pending_ = true;  // the running list finishes first, then the target's list runs
-    else drainActions();
+    // Outside a tick nobody else will drain: a jump from a test or from start-up settles at once.
+    engine().settleIfIdle();
 }
 
-void Clip::drainActions() {
-    inActions_ = true;
-    int guard = 0;
-    do {
-        pending_ = false;
-        runFrameActions(frame_);
-        // A list that keeps jumping back and forth would never end; 64 hops in one go is far beyond any art.
-    } while (pending_ && !disposed() && ++guard < 64);
-    pending_ = false;
-    inActions_ = false;
+void Clip::enterFrame(bool creation) {
+    if (!disposed()) engine().queueFrame(*this, frame_, ++serial_, creation);
+}
+
+void Clip::runEntry(int frame, std::uint32_t serial, bool creation) {
+    // A later entry of this clip means the playhead left this frame before it was ever shown.
+    if (serial == serial_) runFrameActions(frame);
+    if (creation && !disposed()) onFirstFrame();
 }
 
 void Clip::runFrameActions(int frame) {
@@ -76,8 +76,9 @@ void Clip::buildTimeline() {
 }
 
 void Clip::enterFirstFrame() {
-    if (disposed()) return;
-    drainActions();
+    // Its children, built with its timeline, queued their first frames before it: theirs run first.
+    enterFrame(true);
+    engine().settleIfIdle();
 }
 
 void Clip::tickFrame() {
@@ -85,8 +86,8 @@ void Clip::tickFrame() {
     const int total = totalFrames();
     if (total <= 1) return;  // a single frame never moves, so its actions ran once
     frame_ = frame_ >= total ? 1 : frame_ + 1;
+    enterFrame(false);
     syncTimeline();
-    drainActions();
 }
 
 void Clip::syncTimeline() {

@@ -1,14 +1,17 @@
 // Clip: a display object with a timeline. Frames count from 1; the playhead plays (one frame a tick,
-// wrapping after the last frame) or stands still. Entering a frame runs its action list once.
+// wrapping after the last frame) or stands still. Entering a frame queues its action list once on the
+// engine's frame queue (FrameQueue.h), which runs it at the next drain point of the tick.
 //
 // Stepping rules, which everything animated relies on:
-// - A new clip runs its frame 1 actions before it is first drawn (Registry::create does this).
+// - A new clip runs its frame 1 actions before it is first drawn, then its onFirstFrame point.
 // - A jump moves the playhead at once. When it happens inside an action list, the rest of that list
 //   still runs and then the target frame's actions run; a jump to the current frame runs nothing.
+//   A jump made outside any tick (a test, start-up) runs the queued actions before it returns.
 // - Frames below 1 are taken as 1, above the last frame as the last frame.
 // - Stopping a clip halts its own playhead only; its children play on.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -45,9 +48,9 @@ public:
     // Engine side.
     // Builds the timeline's objects for the current frame (called once by Registry::create).
     void buildTimeline();
-    // Runs the current frame's actions for a newly created clip.
+    // Queues frame 1 of a newly created clip (attach it first, so that its actions reach its parent).
     void enterFirstFrame();
-    // One tick: advance if playing, then run the entered frame's actions.
+    // One tick: advance if playing and queue the entered frame.
     void tickFrame();
     bool hitSelf(float lx, float ly) const override;
     Rect localSelfBounds() const override;
@@ -56,17 +59,22 @@ protected:
     // The actions of one frame. The default runs the art's self-stop and the added frame scripts;
     // behaviour classes that interpret data override it and usually call the base too.
     virtual void runFrameActions(int frame);
+    // Lifecycle point: runs once, after the actions of the clip's first frame and before it is first
+    // drawn, even when something sent the playhead elsewhere before frame 1's actions could run. Set-up
+    // that must happen once per instance belongs here rather than behind a flag in a frame script.
+    virtual void onFirstFrame() {}
 
 private:
+    friend class FrameQueue;
     void jumpTo(int frame);
-    void drainActions();
+    void enterFrame(bool creation);
+    void runEntry(int frame, std::uint32_t serial, bool creation);
     void syncTimeline();
 
     const Symbol* symbol_;
     int frame_ = 1;
     bool playing_ = true;
-    bool inActions_ = false;
-    bool pending_ = false;  // the playhead moved while actions ran: run the new frame's list next
+    std::uint32_t serial_ = 0;  // bumped on every entered frame; only the latest entry runs
     std::vector<std::vector<std::function<void()>>> scripts_;  // index = frame
     std::vector<std::weak_ptr<DisplayObject>> layerObjects_;  // index = layer; the object present
     enum : std::uint8_t { kAbsent, kPresent, kTakenAway };

@@ -74,7 +74,20 @@ void DisplayObject::addChildAt(std::shared_ptr<DisplayObject> c, std::size_t ind
     }
     c->parent_ = this;
     index = std::min(index, children_.size());
+    DisplayObject* added = c.get();
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(c));
+    if (joinedStage_ && onStage()) added->joinStage();
+}
+
+void DisplayObject::joinStage() {
+    if (disposed_) return;
+    if (!joinedStage_) {
+        joinedStage_ = true;
+        onAddedToStage();
+    }
+    // By index: a lifecycle point may add children, which join on their own add.
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        if (!children_[i]->joinedStage_) children_[i]->joinStage();
 }
 
 void DisplayObject::setChildIndex(DisplayObject* c, std::size_t index) {

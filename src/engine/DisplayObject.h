@@ -109,9 +109,15 @@ public:
     // Which layer of the parent's timeline made this object (-1: placed by code).
     int layerIndex = -1;
 
+    // Engine side: tells this object and its subtree that they are now under the stage's root.
+    void joinStage();
+
 protected:
     void disposeTree();
     virtual void onDispose() {}
+    // Lifecycle point: runs once in an object's life, when it first becomes part of the tree under the
+    // stage's root (set-up that needs the root object or its siblings waits for this).
+    virtual void onAddedToStage() {}
 
 private:
     Engine* engine_;
@@ -122,6 +128,7 @@ private:
     bool visible_ = true;
     bool scripted_ = false;
     bool disposed_ = false;
+    bool joinedStage_ = false;
     DisplayObject* parent_ = nullptr;
     std::vector<std::shared_ptr<DisplayObject>> children_;
     struct Slot {

@@ -4,7 +4,10 @@
 
 namespace eng {
 
-Engine::Engine() { tickList_.reserve(1024); }
+Engine::Engine() {
+    tickList_.reserve(1024);
+    scheduler_.setSettle([this] { settle(); });
+}
 
 Engine::~Engine() {
     // Dispose the tree before the services it may call go away.
@@ -17,7 +20,10 @@ Engine::~Engine() {
 
 void Engine::setPlatform(PlatformServices* p) { platform_ = p ? p : &defaultPlatform_; }
 void Engine::setAudio(AudioBackend* a) { audio_ = a ? a : &nullAudio_; }
-void Engine::setRoot(std::shared_ptr<DisplayObject> r) { root_ = std::move(r); }
+void Engine::setRoot(std::shared_ptr<DisplayObject> r) {
+    root_ = std::move(r);
+    if (root_) root_->joinStage();
+}
 
 std::shared_ptr<Clip> Engine::create(std::string_view className, std::string_view instanceName) {
     return registry_.create(*this, className, instanceName);
@@ -31,10 +37,26 @@ void Engine::collectPlaying(DisplayObject* node) {
 }
 
 void Engine::tick() {
+    Busy busy(*this);
     ++ticks_;
     trace_.setFrame(ticks_);
-    // 1. Timelines. The list is fixed first: clips made during this phase start moving next tick,
-    // and clips removed during it are skipped.
+    // 1. Timelines: every clip moves first, then the entered frames' actions run, in tree order.
+    advanceTimelines();
+    settle();
+    // 2. Per-tick handlers, each followed by a drain of what it queued.
+    scheduler_.runTickHandlers();
+    // 3. Tweens run no code of their own; one drain after them covers what their values start.
+    scheduler_.runTweens(1.0f / kFps);
+    settle();
+    // 4. Timers, each followed by a drain.
+    scheduler_.runTimers(nowMs());
+    // 5. Input queued since the last tick, each event followed by a drain.
+    runInput();
+}
+
+void Engine::advanceTimelines() {
+    // The list is fixed first: clips made during this phase start moving next tick, and clips removed
+    // during it are skipped.
     tickList_.clear();
     if (root_) {
         if (root_->kind() == NodeKind::Clip) tickList_.push_back(root_);
@@ -43,12 +65,6 @@ void Engine::tick() {
     for (auto& c : tickList_)
         if (!c->disposed()) static_cast<Clip*>(c.get())->tickFrame();
     tickList_.clear();
-    // 2-4. Handlers, tweens, timers.
-    scheduler_.runTickHandlers();
-    scheduler_.runTweens(1.0f / kFps);
-    scheduler_.runTimers(nowMs());
-    // 5. Input.
-    runInput();
 }
 
 void Engine::input(RawKind kind, int touchId, float x, float y, bool primary) {
@@ -65,6 +81,9 @@ struct Hit {
 Hit hitNode(DisplayObject* n, const Matrix& parentWorld, Point p) {
     if (!n->visible()) return {};
     const Matrix w = parentWorld * n->localMatrix();
+    // An object squashed flat on an axis (scale 0, as buttons start before they pop in) covers no
+    // point, and neither can anything inside it.
+    if (!w.invertible()) return {};
     const auto& kids = n->children();
     for (std::size_t i = kids.size(); i-- > 0;) {
         Hit h = hitNode(kids[i].get(), w, p);
@@ -99,6 +118,7 @@ void Engine::dispatch(EventType t, DisplayObject* target, int touchId, float x, 
         e.currentTarget = n.get();
         n->dispatchHere(e);
     }
+    settle();
 }
 
 void Engine::onStageEvent(const std::shared_ptr<DisplayObject>& owner, EventType t, Listener fn) {
@@ -121,6 +141,7 @@ void Engine::dispatchStage(EventType t, DisplayObject* target, int touchId, floa
         auto fn = stageListeners_[i].fn;
         e.currentTarget = owner.get();
         (*fn)(e);
+        settle();
     }
 }
 
@@ -193,17 +214,20 @@ void Engine::stopDrag(const DisplayObject* obj) {
 }
 
 void Engine::activate() {
-    for (auto& f : activateFns_) f();
+    Busy busy(*this);
+    for (auto& f : activateFns_) f(), settle();
 }
 
 void Engine::deactivate() {
-    for (auto& f : deactivateFns_) f();
+    Busy busy(*this);
+    for (auto& f : deactivateFns_) f(), settle();
 }
 
 void Engine::key(Key k) {
+    Busy busy(*this);
     KeyEvent e;
     e.key = k;
-    for (auto& f : keyFns_) f(e);
+    for (auto& f : keyFns_) f(e), settle();
     // The back key leaves the app unless someone kept it.
     if (k == Key::Back && !e.defaultPrevented) platform_->quit();
 }

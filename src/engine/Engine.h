@@ -1,8 +1,11 @@
 // Engine: the context every display object reaches through engine(). It owns the display tree's root,
 // the art, the class registry, the scheduler, the random source, the input dispatcher state, the
-// string table and the trace, and it runs one tick in a fixed order of phases:
-//   1. every playing clip advances one frame and runs the actions of the frame it enters;
+// string table, the frame queue and the trace, and it runs one tick in a fixed order of phases
+// (Engine::tick lists them in one place):
+//   1. every playing clip advances one frame and queues the frame it enters; then the queue drains;
 //   2. per-tick handlers;  3. tweens;  4. timers;  5. input queued since the last tick.
+// The frame queue also drains after each handler, timer, input event, key and lifecycle call, so a
+// frame's actions run exactly once and never inside another clip's.
 // The clock is virtual: one tick is 1000/30 ms, in play as in headless runs, so a run repeats exactly.
 #pragma once
 
@@ -17,6 +20,7 @@
 #include "engine/Art.h"
 #include "engine/Clip.h"
 #include "engine/Events.h"
+#include "engine/FrameQueue.h"
 #include "engine/Random.h"
 #include "engine/Registry.h"
 #include "engine/Scheduler.h"
@@ -99,10 +103,33 @@ public:
     void log(std::string_view line);
     void setLogToStderr(bool on) { logToStderr_ = on; }
 
+    // The frame queue: clips queue the frames they enter; settle() runs the queue until it is empty.
+    void queueFrame(Clip& c, int frame, std::uint32_t serial, bool creation) { frames_.push(c, frame, serial, creation); }
+    void settle() { frames_.drain(*this); }
+    // Runs `fn` after the frame entries queued so far (at once outside a tick), while `owner` lives.
+    void afterQueuedFrames(DisplayObject& owner, std::function<void()> fn) {
+        frames_.pushCall(owner, std::move(fn));
+        settleIfIdle();
+    }
+    // Settles only when no phase of the engine is running (a call from a test or from start-up).
+    void settleIfIdle() {
+        if (busy_ == 0) settle();
+    }
+    std::size_t pendingFrames() const { return frames_.pending(); }
+
     // Called by the scheduler helpers and tests.
     TweenId tween(DisplayObject& target, Prop p, float from, float to, float seconds, EaseFn ease);
 
 private:
+    // Marks a phase of the engine as running, so that entries queued inside it wait for its drain points.
+    struct Busy {
+        explicit Busy(Engine& engine) : owner(engine) { ++owner.busy_; }
+        ~Busy() { --owner.busy_; }
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+        Engine& owner;
+    };
+    void advanceTimelines();
     void runInput();
     void dispatch(EventType t, DisplayObject* target, int touchId, float x, float y);
     void collectPlaying(DisplayObject* node);
@@ -113,6 +140,8 @@ private:
     Random random_;
     Trace trace_;
     StringTable strings_;
+    FrameQueue frames_;
+    int busy_ = 0;
     PlatformServices defaultPlatform_;
     NullAudio nullAudio_;
     PlatformServices* platform_ = &defaultPlatform_;

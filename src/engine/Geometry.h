@@ -39,9 +39,16 @@ struct Matrix {
                 b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
     }
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    // A matrix that flattens the plane onto a line or a point has no inverse: nothing maps back into it.
+    bool invertible() const {
+        const float det = a * d - b * c;
+        return std::isfinite(det) && std::fabs(det) >= 1e-12f;
+    }
+    // The inverse; for a matrix that is not invertible, the all-zero matrix (callers that test points
+    // against it check invertible() first).
     Matrix inverted() const {
         const float det = a * d - b * c;
-        if (std::fabs(det) < 1e-12f) return {0, 0, 0, 0, 0, 0};
+        if (!invertible()) return {0, 0, 0, 0, 0, 0};
         const float id = 1.0f / det;
         return {d * id, -b * id, -c * id, a * id, (c * ty - d * tx) * id, (b * tx - a * ty) * id};
     }

@@ -86,6 +86,7 @@ void Scheduler::runTickHandlers() {
         if (!owner || owner->disposed() || !owner->onStage()) continue;
         Fn fn = handlers_[i].fn;
         (*fn)();
+        if (settle_) settle_();
     }
     handlers_.erase(std::remove_if(handlers_.begin(), handlers_.end(), [](const HandlerE& h) { return dead(h.owner); }),
                     handlers_.end());
@@ -122,6 +123,7 @@ void Scheduler::runTimers(double nowMs) {
         if (timers_[i].next < nowMs) timers_[i].next = nowMs + timers_[i].period;  // never fire in bursts
         Fn fn = timers_[i].fn;
         (*fn)();
+        if (settle_) settle_();
     }
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const TimerE& t) { return dead(t.owner); }),
                   timers_.end());

@@ -35,6 +35,9 @@ public:
     void resetTimer(TimerId id);  // stops and forgets the elapsed time
     bool timerRunning(TimerId id) const;
 
+    // Called after every handler and timer callback, so that what each one queued runs before the next.
+    void setSettle(std::function<void()> fn) { settle_ = std::move(fn); }
+
     // The phases of one tick, in the order the engine calls them.
     void runTickHandlers();
     void runTweens(float dtSeconds);
@@ -67,6 +70,7 @@ private:
         Fn fn;
     };
     TimerE* findTimer(TimerId id);
+    std::function<void()> settle_;
     std::vector<TweenE> tweens_;
     std::vector<HandlerE> handlers_;
     std::vector<TimerE> timers_;

@@ -4,13 +4,9 @@
 
 Level::Level(eng::Engine& e, const eng::Symbol* s, int number) : Clip(e, s), number_(number) {
     addClassName("Level");
-    addFrameScript(1, [this] { SetUp(); });
 }
 
 void Level::SetUp() {
-    // The set-up runs once per scene, even if the scene's timeline comes back to frame 1.
-    if (setUpDone_) return;
-    setUpDone_ = true;
     for (const CandidateList& list : LevelTableOf(number_).draws) Draw(Resolve(list.paths));
     SetUpLevel();
 }

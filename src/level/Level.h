@@ -39,12 +39,12 @@ public:
     std::vector<eng::DisplayObject*> Resolve(const std::vector<std::string>& paths);
 
 protected:
-    // Runs once, on frame 1: the draws, then SetUpLevel.
+    // Runs once per scene, after its first frame's actions: the draws, then SetUpLevel.
+    void onFirstFrame() override { SetUp(); }
     void SetUp();
     virtual void SetUpLevel() {}
 
 private:
     void Draw(const std::vector<eng::DisplayObject*>& list);
     int number_;
-    bool setUpDone_ = false;
 };

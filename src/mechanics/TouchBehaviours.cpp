@@ -113,14 +113,7 @@ Meca_Touch_Play_Stop::Meca_Touch_Play_Stop(eng::Engine& e, const eng::Symbol* s)
     on(eng::EventType::TouchBegin, [this](const eng::InputEvent&) { Touched(); });
 }
 
-void Meca_Touch_Play_Stop::runFrameActions(int frame) {
-    Clip::runFrameActions(frame);
-    settleAfterFrameActions();
-}
-
-void Meca_Touch_Play_Stop::settleAfterFrameActions() {
-    if (settled_) return;
-    settled_ = true;
+void Meca_Touch_Play_Stop::onFirstFrame() {
     // Read here rather than in the constructor: a timeline places its children before frame 1 runs.
     StartScale = scaleX();
     stop();

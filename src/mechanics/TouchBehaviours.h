@@ -110,14 +110,10 @@ public:
     bool isMoving = false;
     float StartScale = 1;  // the horizontal scale when created: the rest scale of the pulse
 
-    // Stops the playhead the first time it is called: after the frame 1 actions of every origin have
-    // run (a scripted kind calls it after its own actions).
-    void settleAfterFrameActions();
-
 protected:
-    void runFrameActions(int frame) override;
+    // After the frame 1 actions of every origin (the art's, the added scripts, a scripted kind's own).
+    void onFirstFrame() override;
 
 private:
     void Touched();
-    bool settled_ = false;
 };

@@ -67,10 +67,10 @@ void MenuSelection::Bt_Zoom() {
 Bt_Level::Bt_Level(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
     addClassName("Bt_Level");
     on(eng::EventType::PointerDown, [this](const eng::InputEvent&) { Pressed(); });
-    addFrameScript(1, [this] {
-        // The number is read from the instance name once it is known ("Bt_Level7" is level 7).
-        if (LevelIndex == 0 && name().size() > 8) LevelIndex = std::atoi(name().c_str() + 8);
-    });
+}
+
+void Bt_Level::onAddedToStage() {
+    if (LevelIndex == 0 && name().size() > 8) LevelIndex = std::atoi(name().c_str() + 8);
 }
 
 void Bt_Level::Refresh() {

@@ -24,6 +24,10 @@ public:
     int LevelIndex = 0;
     void Refresh() override;
 
+protected:
+    // The number is read from the instance name ("Bt_Level7" is level 7) before any refresh can ask.
+    void onAddedToStage() override;
+
 private:
     void Pressed();
 };

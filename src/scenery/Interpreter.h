@@ -65,7 +65,6 @@ protected:
         // The art's own stops and added frame scripts first, then the kind's actions.
         eng::Clip::runFrameActions(frame);
         if (!this->disposed()) run(*this, frame);
-        if constexpr (std::is_base_of_v<Meca_Touch_Play_Stop, B>) this->settleAfterFrameActions();
     }
 };
 

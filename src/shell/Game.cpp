@@ -221,10 +221,14 @@ void Game::BonusComplete(float x, float y, int type) {
     burst("FX_Bonus_Complete", x, y);
     SoundControl::PlayMusic("Jingle_Bonus_Found");
     if (auto loader = e.create("Bonus_Complete_Loader")) {
-        if (eng::DisplayObject* b = loader->childByName("Bonus"))
-            if (Clip* bc = b->asClip()) bc->gotoAndStop(type);
+        // Its frame 1 stops it: it is set going once that frame's actions have run.
+        Clip* l = loader.get();
+        e.afterQueuedFrames(*loader, [l, type] {
+            if (eng::DisplayObject* b = l->childByName("Bonus"))
+                if (Clip* bc = b->asClip()) bc->gotoAndStop(type);
+            l->play();
+        });
         loader->setPosition(x, y);
-        loader->play();
         e.tween(*loader, Prop::ScaleX, 1, 2, 1, eng::ease::elasticOut);
         e.tween(*loader, Prop::ScaleY, 1, 2, 1, eng::ease::elasticOut);
         e.tween(*loader, Prop::Alpha, 1, 0, 1, eng::ease::regularIn);

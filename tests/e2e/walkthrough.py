@@ -22,7 +22,7 @@ def check(cond, what):
 
 
 FIND = ["wait-for Meca_Zibou 200", "tap-class Meca_Zibou", "wait 60"]
-script = ["wait-for Bt_Jouer 200", "tap-class Bt_Jouer", "wait-for Bt_Level 120",
+script = ["wait-for Bt_Jouer 200", "tap-class Bt_Jouer", "wait-for Bt_Level 120", "wait 30",
           "tap-object ContainerMain/MenuSelection/Bt_Level3", "wait 50"] + FIND + \
          ["tap-class Bt_NextLevel", "wait 50"] + FIND
 

@@ -100,3 +100,23 @@ TEST(Input, DraggedObjectKeepsItsOffsetFromTheFinger) {
     w.e.tick();
     EXPECT_FLOAT_EQ(b->x(), 300) << "the drag ends with its touch";
 }
+
+TEST(Input, AnObjectSquashedFlatOnAnAxisCatchesNoTap) {
+    // Buttons pop in from scale 0: until they have grown, a tap anywhere must not reach them.
+    TestWorld w(kArt);
+    auto under = w.place("Box", "under", 500, 400);
+    auto flat = w.place("Holder", "flat", 200, 200);
+    Recorder r;
+    r.watch(under.get(), eng::EventType::TouchBegin, "under");
+    r.watch(flat.get(), eng::EventType::TouchBegin, "flat");
+    for (auto [sx, sy] : {std::pair{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 0.0f}}) {
+        flat->setScaleX(sx);
+        flat->setScaleY(sy);
+        w.tap(200, 200);  // its own origin, where an all-zero inverse would map every point
+        w.tap(500, 400);  // far away, over another object
+    }
+    flat->setScaleX(1);
+    flat->setScaleY(1);
+    w.tap(180, 200);  // its part, once it has grown
+    EXPECT_EQ(r.seen, (std::vector<std::string>{"under:under", "under:under", "under:under", "flat:a"}));
+}
