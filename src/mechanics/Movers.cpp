@@ -2,10 +2,11 @@
 
 #include "engine/Registry.h"
 #include "mechanics/TouchBehaviours.h"
+#include "mechanics/Vehicles.h"
 
 void RegisterMoverClasses(eng::Registry& r) {
-    for (const char* name : {"Meca_Car_Object", "Meca_Train_Object", "Meca_Mines_Charriot", "Meca_Zoo_Jeep",
-                             "Meca_Sky_Bird", "Meca_Sky_Cloud", "Meca_Sky_Plane", "Meca_Sky_Montgolfiere",
+    RegisterVehicleClasses(r);
+    for (const char* name : {"Meca_Sky_Bird", "Meca_Sky_Cloud", "Meca_Sky_Plane", "Meca_Sky_Montgolfiere",
                              "Meca_Space_Object", "Meca_Space_Asteroid", "Meca_Rue_Maison", "Meca_Robot_Object",
                              "Meca_Sheep", "Meca_Halloween_Manor", "Sky_Balloon_A_Move", "Meca_Mer_Baleine",
                              "Meca_Mer_Barque", "Meca_Mer_Bouee", "Meca_Mer_Corail", "Meca_Mer_Meduse",

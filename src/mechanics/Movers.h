@@ -1,7 +1,7 @@
 // The movers with logic of their own (cars, trains, carts, the jeep, aircraft, birds, clouds, space
-// objects, sheep, the manor) are registered here by the class names the art gives them. Until a
-// mover's own logic is written it is a drawn, animated clip: its art plays and its children (the
-// hidden items and Zibou) are reachable and touchable.
+// objects, sheep, the manor) are registered here by the class names the art gives them. The vehicles
+// have their own classes (Vehicles.h); a mover whose logic is not written yet is a drawn, animated
+// clip: its art plays and its children (the hidden items and Zibou) are reachable and touchable.
 #pragma once
 
 namespace eng {

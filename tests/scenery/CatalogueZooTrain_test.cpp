@@ -1,6 +1,8 @@
 // The zoo and train kinds as registered, played on the shipped art of levels 1 and 2.
 #include <gtest/gtest.h>
 
+#include "mechanics/Vehicles.h"
+
 #include "ShippedArtWorld.h"
 #include "scenery/SceneryTables.h"
 
@@ -136,8 +138,9 @@ TEST(CatalogueZooTrain, TheWaterTankStepsOneSplashPerTouchThenDrainsBackToFrameO
 
 TEST(CatalogueZooTrain, TheSteamComesToTheFrontAndHoldsTheLocomotiveWhileItPuffs) {
     ShippedArtWorld w;
-    auto loco = w.place("Train_Locomotive", "Loco", 500, 500);
+    auto loco = std::dynamic_pointer_cast<Meca_Train_Object>(w.place("Train_Locomotive", "Loco", 500, 656));
     ASSERT_TRUE(loco);
+    loco->Vitesse = 0;  // held at the station on its track, so that the tap finds the steam where it was
     auto* steam = loco->childByName("Vapeur")->asClip();
     ASSERT_TRUE(steam);
     loco->play();
@@ -147,7 +150,8 @@ TEST(CatalogueZooTrain, TheSteamComesToTheFrontAndHoldsTheLocomotiveWhileItPuffs
     w.ticks(14);
     EXPECT_TRUE(loco->isPlaying()) << "frame 13 lets the locomotive go again";
     EXPECT_EQ(steam->currentFrame(), 13);
-    EXPECT_EQ(w.stems(), (std::vector<std::string>{"Pshit_"}));
+    // The locomotive, set going, whistles on its frame 2; the steam hisses.
+    EXPECT_EQ(w.stems(), (std::vector<std::string>{"Train_", "Pshit_"}));
 }
 
 TEST(CatalogueZooTrain, CoalAnswersOneTouchOnlyAndTheSmokeLookIsOneOfItsTwoFrames) {
