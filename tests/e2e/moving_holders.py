@@ -1,0 +1,53 @@
+#!/usr/bin/env python3
+"""The hearts and clovers that ride in the train's wagons, the mine carts and the road's cars are found
+by tapping them while they move, and land in the record. Each run taps every candidate spot again and
+again for about a minute of play (a hidden spot, or one whose vehicle is off the stage, misses the
+tap), then checks the heart and clover slots of the level on disk.
+Usage: moving_holders.py ZIBOU_BINARY"""
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+SPOTS = {
+    2: {"heart": ["Coeur1", "Coeur2", "Coeur3"], "clover": ["Wagon_5/Trefle1", "Wagon_8/Trefle2", "Wagon_1/Trefle3"]},
+    8: {"clover": ["Path_2/Charriot_C2/Trefle1", "Path_4/Charriot_E1/Trefle2", "Path_1/Charriot_A1/Trefle3"]},
+    10: {"heart": ["Car_10/Coeur1", "Car_13/Coeur2", "Car_16/Coeur3"],
+         "clover": ["Car_8/Trefle1", "Car_19/Trefle2", "Car_7/Trefle3"]},
+}
+SLOT = {"heart": 1, "clover": 2}
+
+
+def run(binary, level, seed):
+    spots = [p for kind in SPOTS[level].values() for p in kind]
+    lines = ["wait 10"]
+    for _ in range(30):
+        for p in spots:
+            lines += ["tap-object ContainerMain/Level%d/%s" % (level, p), "wait 2"]
+        lines.append("wait 40")
+    with tempfile.TemporaryDirectory() as d:
+        script = os.path.join(d, "s.txt")
+        with open(script, "w") as f:
+            f.write("\n".join(lines) + "\n")
+        data = os.path.join(d, "data")
+        subprocess.run([binary, "--headless", "--level", str(level), "--seed", str(seed), "--script", script,
+                        "--data-dir", data], check=True, timeout=300, stdout=subprocess.DEVNULL)
+        with open(os.path.join(data, "PeekwoodMemory.json"), encoding="utf-8") as f:
+            record = json.load(f)["SavedData"]
+        return [kind for kind in SPOTS[level] if record[level][SLOT[kind]] is not True]
+
+
+def main():
+    binary = sys.argv[1]
+    failed = 0
+    for level in SPOTS:
+        for seed in (1, 2, 3):
+            missing = run(binary, level, seed)
+            print("level %2d seed %d: %s" % (level, seed, "ok" if not missing else "FAILED: not found " + ", ".join(missing)))
+            failed += bool(missing)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
