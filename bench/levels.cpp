@@ -1,8 +1,11 @@
-// Cost of one tick and of drawing one frame for every level on the shipped art, with the renderer
-// used for play (OpenGL through the offscreen driver), and the cost of building each level's scene.
+// Cost of one tick (and the heap allocations it makes) and of drawing one frame for every level on the
+// shipped art, with the renderer used for play (OpenGL through the offscreen driver), and the cost of
+// building each level's scene.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+
+#include "AllocationCounter.h"
 
 #include "engine/Engine.h"
 #include "engine/SdlHost.h"
@@ -55,7 +58,14 @@ void BM_LevelTick(benchmark::State& state) {
     Shipped& s = Shipped::get();
     s.game->LoadLevel(static_cast<int>(state.range(0)));
     for (int i = 0; i < 30; ++i) s.e.tick();
-    for (auto _ : state) s.e.tick();
+    long allocations = 0, ticks = 0;
+    for (auto _ : state) {
+        const long before = g_allocations.load(std::memory_order_relaxed);
+        s.e.tick();
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        ++ticks;
+    }
+    state.counters["allocs_per_tick"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(ticks));
 }
 BENCHMARK(BM_LevelTick)->DenseRange(1, 16)->Unit(benchmark::kMicrosecond);
 

@@ -5,30 +5,10 @@
 // clip. Global new and delete are counted for the whole program; only the ticks in the timed loop count.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocationCounter.h"
 #include "engine/Engine.h"
 #include "scenery/SceneryClasses.h"
 #include "shell/SoundControl.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-// Kept out of line: inlined into a delete, a bare free() looks to the compiler like a mismatched pair.
-[[gnu::noinline]] void release(void* p) noexcept { std::free(p); }
-}  // namespace
-
-void* operator new(std::size_t n) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { release(p); }
-void operator delete[](void* p) noexcept { release(p); }
-void operator delete(void* p, std::size_t) noexcept { release(p); }
-void operator delete[](void* p, std::size_t) noexcept { release(p); }
 
 namespace {
 
