@@ -108,3 +108,18 @@ TEST(Store, AKillDuringFlushLeavesTheOldOrTheNewRecord) {
         EXPECT_TRUE(s.get("k")->isList());
     }
 }
+
+TEST(Store, AStaleLongerTemporaryFileDoesNotSpoilTheNextSave) {
+    TempDir d;
+    // Left by an earlier run that stopped between writing the temporary file and renaming it.
+    { std::ofstream(d.path / "Mem.json.tmp", std::ios::binary) << "{\"k\": \"" << std::string(5000, 'x') << "\"}\n"; }
+    {
+        eng::LocalStore s(d.path.string(), "Mem");
+        s.set("k", sample(5));
+        ASSERT_TRUE(s.flush());
+    }
+    eng::LocalStore s(d.path.string(), "Mem");
+    EXPECT_TRUE(s.setAside().empty()) << "the saved file was unreadable";
+    ASSERT_TRUE(s.get("k"));
+    EXPECT_EQ(*s.get("k"), sample(5));
+}
