@@ -1,6 +1,7 @@
 #include "engine/Clip.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/Engine.h"
 
@@ -72,6 +73,7 @@ void Clip::buildTimeline() {
     if (!symbol_) return;
     layerObjects_.resize(symbol_->layers.size());
     layerState_.assign(symbol_->layers.size(), kAbsent);
+    parked_.resize(symbol_->layers.size());
     syncTimeline();
 }
 
@@ -104,7 +106,9 @@ void Clip::syncTimeline() {
             layerState_[i] = kTakenAway;
         }
         if (!inSpan) {
-            if (obj) removeChild(obj.get());
+            const Clip* asClip = obj && obj->kind() == NodeKind::Clip ? static_cast<const Clip*>(obj.get()) : nullptr;
+            if (obj && (obj->kind() == NodeKind::Shape || (asClip && asClip->canPark()))) parked_[i] = takeChild(obj.get());
+            else if (obj) removeChild(obj.get());
             layerObjects_[i].reset();
             layerState_[i] = kAbsent;
             continue;
@@ -115,7 +119,14 @@ void Clip::syncTimeline() {
         }
         if (layerState_[i] == kTakenAway) continue;
         std::shared_ptr<Clip> childClip;
-        switch (L.kind) {
+        if (parked_[i]) {
+            obj = std::move(parked_[i]);
+            obj->forgetCode();
+            if (obj->kind() == NodeKind::Clip) {
+                childClip = std::static_pointer_cast<Clip>(obj);
+                childClip->resetAsBuilt();
+            }
+        } else switch (L.kind) {
             case LayerKind::Svg: {
                 auto sh = std::make_shared<Shape>(e, e.art().svg(L.svg));
                 sh->hitDisabled = symbol_->hit.has_value();
@@ -147,6 +158,37 @@ void Clip::syncTimeline() {
         // Attached first, so that its frame 1 actions can already reach its parent.
         if (childClip) childClip->enterFirstFrame();
     }
+}
+
+bool Clip::canPark() const {
+    // Only a clip of no class of its own, with no actions added by code and no children but its art's.
+    if (typeid(*this) != typeid(Clip) || !symbol_) return false;
+    for (const auto& list : scripts_)
+        if (!list.empty()) return false;
+    for (const auto& c : children()) {
+        if (c->layerIndex < 0 || c->kind() == NodeKind::Text) return false;
+        if (c->kind() == NodeKind::Clip && !static_cast<const Clip*>(c.get())->canPark()) return false;
+    }
+    return true;
+}
+
+void Clip::resetAsBuilt() {
+    frame_ = 1;
+    playing_ = true;
+    ++serial_;  // whatever was queued for it before it left is stale
+    // Its children as they were built, deepest first, so that their first frames queue before its own.
+    for (std::size_t i = 0; i < numChildren(); ++i) {
+        DisplayObject* c = childAt(i);
+        c->forgetCode();
+        if (c->layerIndex >= 0 && static_cast<std::size_t>(c->layerIndex) < symbol_->layers.size())
+            c->applyKeyframe(symbol_->layers[static_cast<std::size_t>(c->layerIndex)].sample(1));
+        if (c->kind() == NodeKind::Clip) {
+            Clip* cc = static_cast<Clip*>(c);
+            cc->resetAsBuilt();
+            cc->enterFrame(true);
+        }
+    }
+    syncTimeline();
 }
 
 bool Clip::hitSelf(float lx, float ly) const { return symbol_ && symbol_->hit && symbol_->hit->contains(lx, ly); }

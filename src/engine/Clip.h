@@ -79,6 +79,14 @@ private:
     std::vector<std::weak_ptr<DisplayObject>> layerObjects_;  // index = layer; the object present
     enum : std::uint8_t { kAbsent, kPresent, kTakenAway };
     std::vector<std::uint8_t> layerState_;  // index = layer
+    // An object whose layer's span ended, kept for when the playhead comes back: a drawing, or a plain
+    // clip made only of its art, holds no state of its own that a reset cannot restore, so showing it
+    // again is the same as building it anew, without the allocations.
+    std::vector<std::shared_ptr<DisplayObject>> parked_;  // index = layer
+    bool canPark() const;
+    // Puts a kept plain clip and its subtree back as they were built: frame 1, playing, the art's own
+    // transforms, and its first frame queued again.
+    void resetAsBuilt();
 };
 
 }  // namespace eng

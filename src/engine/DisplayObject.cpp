@@ -114,6 +114,22 @@ void DisplayObject::removeChildAt(std::size_t i) {
     keep->disposeTree();
 }
 
+std::shared_ptr<DisplayObject> DisplayObject::takeChild(DisplayObject* c) {
+    const int at = childIndex(c);
+    if (at < 0) return nullptr;
+    auto keep = children_[static_cast<std::size_t>(at)];
+    children_.erase(children_.begin() + at);
+    keep->parent_ = nullptr;
+    engine_->stopDrag(keep.get());
+    return keep;
+}
+
+void DisplayObject::forgetCode() {
+    listeners_.clear();
+    scripted_ = false;
+    engine_->scheduler().cancelTweensOf(this);
+}
+
 void DisplayObject::removeFromParent() {
     if (parent_) parent_->removeChild(this);
 }

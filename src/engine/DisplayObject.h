@@ -111,6 +111,11 @@ public:
 
     // Engine side: tells this object and its subtree that they are now under the stage's root.
     void joinStage();
+    // Engine side: takes a child out of the tree without disposing it (nullptr if it is not a child).
+    std::shared_ptr<DisplayObject> takeChild(DisplayObject* c);
+    // Engine side: forgets what code did to a kept drawing (listeners, a transform set by code), so
+    // that it can be shown again as the timeline first drew it.
+    void forgetCode();
 
 protected:
     void disposeTree();

@@ -43,6 +43,15 @@ void Scheduler::cancelTween(TweenId id) {
         }
 }
 
+void Scheduler::cancelTweensOf(const DisplayObject* target) {
+    tweens_.erase(std::remove_if(tweens_.begin(), tweens_.end(),
+                                 [target](const TweenE& t) {
+                                     auto p = t.target.lock();
+                                     return !p || p.get() == target;
+                                 }),
+                  tweens_.end());
+}
+
 void Scheduler::everyTick(const std::shared_ptr<DisplayObject>& owner, std::function<void()> fn) {
     if (owner && !owner->disposed()) handlers_.push_back({owner, std::make_shared<std::function<void()>>(std::move(fn))});
 }

@@ -26,6 +26,8 @@ public:
     TweenId tween(const std::shared_ptr<DisplayObject>& target, Prop prop, float from, float to, float seconds, EaseFn ease);
     // Drops a tween where it stands (its property keeps its present value); an id that ended does nothing.
     void cancelTween(TweenId id);
+    // Drops every tween of one target, each where it stands.
+    void cancelTweensOf(const DisplayObject* target);
     // Calls `fn` once per tick while `owner` lives.
     void everyTick(const std::shared_ptr<DisplayObject>& owner, std::function<void()> fn);
     // A repeating timer, created stopped; start() runs it from now.

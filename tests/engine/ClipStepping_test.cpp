@@ -125,7 +125,7 @@ TEST(ClipStepping, LayerSpansCreateAndRemoveTheirObjects) {
     auto kept = c->childByName("part")->shared_from_this();
     w.ticks(3);
     EXPECT_EQ(c->childByName("part"), nullptr);
-    EXPECT_TRUE(kept->disposed());
+    EXPECT_EQ(kept->parent(), nullptr) << "out of the tree once the span ends";
     // Taken away by code inside its span: the timeline does not bring it back until it re-enters.
     c->gotoAndStop(2);
     c->childByName("part")->removeFromParent();
@@ -145,4 +145,52 @@ TEST(ClipStepping, KeyframesMoveAChildUntilCodeTakesIt) {
     m->setY(7);  // code takes it
     w.ticks(2);
     EXPECT_FLOAT_EQ(m->x(), 50.0f);
+}
+
+TEST(ClipStepping, AnObjectWhoseSpanComesBackIsShownAsFirstBuilt) {
+    // A plain clip of the art is kept across its absence and reset; one of a class of its own, which
+    // may hold state a reset cannot know, is built anew. Either way it returns as it was first built.
+    const char* art = R"({"symbols":{
+      "Five": {"frames": 5, "layers": [{"symbol": "One", "name": "inner", "keys": [{"f": 1, "x": 3}, {"f": 5, "x": 7}]}]},
+      "One":  {"frames": 1},
+      "Span": {"frames": 6, "layers": [{"symbol": "Five", "name": "plain", "from": 2, "to": 4, "keys": [{"f": 2, "x": 10}]},
+                                       {"symbol": "Classy", "name": "classy", "from": 2, "to": 4}]},
+      "Classy": {"frames": 5}
+    }})";
+    for (bool plain : {true, false}) {
+        SCOPED_TRACE(plain ? "plain" : "classy");
+        TestWorld w(art);
+        int firstFrames = 0;
+        w.e.registry().add("Classy", [&](eng::Engine& e, const eng::Symbol* s) {
+            auto c = std::make_shared<eng::Clip>(e, s);
+            c->addFrameScript(1, [&firstFrames] { ++firstFrames; });
+            return c;
+        });
+        auto c = w.place("Span");
+        c->gotoAndStop(2);
+        const char* name = plain ? "plain" : "classy";
+        auto first = c->childByName(name)->shared_from_this();
+        eng::Clip* fc = first->asClip();
+        w.ticks(3);
+        EXPECT_EQ(fc->currentFrame(), 4);
+        fc->setY(55);  // code moves it
+        fc->stop();
+        c->gotoAndStop(6);
+        c->gotoAndStop(3);
+        eng::Clip* back = c->childByName(name)->asClip();
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back == fc, plain) << "kept and reset, or built anew";
+        EXPECT_EQ(back->currentFrame(), 1);
+        EXPECT_TRUE(back->isPlaying());
+        EXPECT_FLOAT_EQ(back->y(), 0) << "the art's transform, not the one code gave it";
+        if (plain) {
+            EXPECT_FLOAT_EQ(back->x(), 10);
+            EXPECT_FLOAT_EQ(back->childByName("inner")->x(), 3) << "its children too";
+        } else {
+            EXPECT_TRUE(first->disposed());
+            EXPECT_EQ(firstFrames, 2);
+        }
+        w.ticks(2);
+        EXPECT_EQ(back->currentFrame(), 3) << "and it plays on from there";
+    }
 }
