@@ -83,7 +83,7 @@ bool failWith(std::string* why, std::string msg) {
     return false;
 }
 
-// Parses one number of an attribute list; from_chars ignores the locale, so a comma never decimals.
+// Parses one number of a viewBox list; from_chars ignores the locale, which may use a decimal comma.
 bool nextNumber(const char*& p, const char* end, double& out) {
     while (p < end && (*p == ' ' || *p == ',' || *p == '\t' || *p == '\n' || *p == '\r')) ++p;
     if (p < end && *p == '+') ++p;
@@ -250,7 +250,7 @@ bool parseText(const json& t, const Reader& rd, const std::string& where, TextSp
         return false;
     std::string color;
     if (!rd.text(t, "color", lim::kMaxName, color, where)) return false;
-    if (!color.empty() || t.contains("color")) {
+    if (t.contains("color")) {
         bool ok = false;
         out.color = parseColor(color, ok);
         if (!ok) return rd.fail(where + "text colour '" + color + "' is not #rrggbb");
