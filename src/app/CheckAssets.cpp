@@ -1,8 +1,10 @@
 #include "app/CheckAssets.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
+#include "engine/Strings.h"
 #include "level/LevelCheck.h"
 #include "shell/Classes.h"
 #include "shell/SoundControl.h"
@@ -18,6 +20,37 @@ bool hasChild(const eng::Symbol& s, const std::string& name) {
     return false;
 }
 
+// Files below `root` whose name ends in `ext`, by their path relative to it, in a repeatable order.
+std::vector<std::string> filesBelow(const fs::path& root, const char* ext) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    if (!fs::is_directory(root, ec)) return out;
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_regular_file(ec) && it->path().extension() == ext)
+            out.push_back(fs::relative(it->path(), root, ec).generic_string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Drawings that no symbol places: the symbols' own drawings are named with their symbol already.
+void checkLooseDrawings(const eng::ArtLibrary& art, std::vector<eng::Problem>& problems) {
+    std::set<std::string, std::less<>> placed;
+    for (auto& [name, s] : art.symbols())
+        for (const eng::Layer& L : s->layers)
+            if (L.kind == eng::LayerKind::Svg) placed.insert(L.svg);
+    for (const std::string& f : filesBelow(art.root(), ".svg"))
+        if (!placed.count(f)) art.svg(f, &problems);
+}
+
+// The string tables live beside the art folder; each one must read as a table.
+void checkStringTables(const fs::path& root, std::vector<eng::Problem>& problems) {
+    for (const std::string& f : filesBelow(root, ".xml")) {
+        eng::StringTable t;
+        if (!t.loadFile((root / f).string()))
+            problems.push_back({"strings/" + f, "", "is not a readable XLIFF string table"});
+    }
+}
+
 }  // namespace
 
 CheckResult checkAssets(eng::Engine& e, const std::string& soundRoot) {
@@ -30,7 +63,8 @@ CheckResult checkAssets(eng::Engine& e, const std::string& soundRoot) {
         if (e.registry().isBase(cls)) continue;  // drawn only by the symbols whose art names it
         const std::string sym = e.registry().symbolOf(cls);
         if (!art.find(sym)) {
-            r.problems.push_back({"", cls, "class draws with symbol '" + sym + "', which the art lacks"});
+            // No file holds the symbol, so the line names the art folder where one should.
+            r.problems.push_back({"art/", cls, "class draws with symbol '" + sym + "', which the art lacks"});
             missing.insert(sym);
         }
     }
@@ -38,7 +72,7 @@ CheckResult checkAssets(eng::Engine& e, const std::string& soundRoot) {
         const eng::Symbol* s = art.find(rule.symbol);
         if (!s && missing.count(rule.symbol)) continue;  // said once already
         if (!s) {
-            r.problems.push_back({"", rule.symbol, "the game creates this symbol but the art lacks it"});
+            r.problems.push_back({"art/", rule.symbol, "the game creates this symbol but the art lacks it"});
             continue;
         }
         if (s->frames < rule.minFrames)
@@ -50,6 +84,8 @@ CheckResult checkAssets(eng::Engine& e, const std::string& soundRoot) {
             if (!hasChild(*s, c)) r.problems.push_back({s->file, s->name, "lacks the named child '" + c + "'"});
     }
     for (eng::Problem& p : CheckCandidatePaths(art, e.registry())) r.problems.push_back(std::move(p));
+    checkLooseDrawings(art, r.problems);
+    checkStringTables(fs::path(art.root()).parent_path() / "strings", r.problems);
     for (const std::string& f : SoundControl::ExpectedFiles()) {
         std::error_code ec;
         const fs::path p = fs::path(soundRoot) / f;

@@ -1,17 +1,39 @@
 #include "engine/Art.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <regex>
+#include <pugixml.hpp>
 #include <set>
-#include <sstream>
+#include <unordered_map>
 
 namespace eng {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+
+namespace {
+
+// Reads a whole file of at most the art's file bound; false when it cannot be read or is larger.
+bool readBounded(const fs::path& p, std::string& out) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(p, ec);
+    if (ec || size > artlimits::kMaxFileBytes) return false;
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return false;
+    // Never more than the size seen above, even if the file grows meanwhile.
+    out.resize(static_cast<std::size_t>(size));
+    in.read(out.data(), static_cast<std::streamsize>(out.size()));
+    if (in.bad()) return false;
+    out.resize(static_cast<std::size_t>(in.gcount()));
+    return true;
+}
+
+}  // namespace
 
 Keyframe Layer::sample(int frame) const {
     if (keys.empty()) return {};
@@ -54,225 +76,440 @@ std::string_view Symbol::labelOf(int frame) const {
     return idx < 0 ? std::string_view{} : std::string_view{labels[static_cast<std::size_t>(idx)].first};
 }
 
-bool parseViewBox(const std::string& text, Rect& out) {
-    static const std::regex re(R"re(viewBox\s*=\s*["']\s*([-+0-9.eE]+)[\s,]+([-+0-9.eE]+)[\s,]+([-+0-9.eE]+)[\s,]+([-+0-9.eE]+)\s*["'])re");
-    std::smatch m;
-    if (!std::regex_search(text, m, re)) return false;
-    try {
-        out = {std::stof(m[1]), std::stof(m[2]), std::stof(m[3]), std::stof(m[4])};
-    } catch (...) {
-        return false;
+namespace {
+
+bool failWith(std::string* why, std::string msg) {
+    if (why) *why = std::move(msg);
+    return false;
+}
+
+// Parses one number of a viewBox list; from_chars ignores the locale, which may use a decimal comma.
+bool nextNumber(const char*& p, const char* end, double& out) {
+    while (p < end && (*p == ' ' || *p == ',' || *p == '\t' || *p == '\n' || *p == '\r')) ++p;
+    if (p < end && *p == '+') ++p;
+    auto [q, ec] = std::from_chars(p, end, out);
+    if (ec != std::errc{} || q == p) return false;
+    p = q;
+    return true;
+}
+
+}  // namespace
+
+bool parseViewBox(const std::string& text, Rect& out, std::string* why) {
+    namespace lim = artlimits;
+    if (text.size() > lim::kMaxFileBytes) return failWith(why, "drawing is larger than " + std::to_string(lim::kMaxFileBytes) + " bytes");
+    pugi::xml_document doc;
+    const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
+    if (!parsed) return failWith(why, std::string("drawing is not a readable SVG document (") + parsed.description() + ")");
+    const pugi::xml_node root = doc.document_element();
+    const std::string_view tag = root.name();
+    if (tag != "svg" && !(tag.size() > 4 && tag.substr(tag.size() - 4) == ":svg"))
+        return failWith(why, "drawing is not an SVG document");
+    const pugi::xml_attribute vb = root.attribute("viewBox");
+    if (!vb) return failWith(why, "drawing has no usable viewBox");
+    const std::string_view list = vb.value();
+    const char* p = list.data();
+    const char* end = p + list.size();
+    double v[4];
+    for (double& d : v)
+        if (!nextNumber(p, end, d)) return failWith(why, "drawing has no usable viewBox");
+    for (const double d : v)
+        if (!std::isfinite(d) || std::abs(d) > lim::kMaxCoordinate) return failWith(why, "drawing's viewBox is out of bounds");
+    if (v[2] <= 0 || v[3] <= 0) return failWith(why, "drawing has no usable viewBox");
+    if (v[2] > lim::kMaxViewBox || v[3] > lim::kMaxViewBox) {
+        char msg[160];
+        std::snprintf(msg, sizeof msg, "drawing's viewBox is %g x %g; at most %g x %g", v[2], v[3], lim::kMaxViewBox,
+                      lim::kMaxViewBox);
+        return failWith(why, msg);
     }
-    return out.w > 0 && out.h > 0;
+    out = {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]), static_cast<float>(v[3])};
+    return true;
 }
 
 namespace {
 
+namespace lim = artlimits;
+
 std::uint32_t parseColor(const std::string& s, bool& ok) {
     ok = s.size() == 7 && s[0] == '#';
     if (!ok) return 0xffffff;
-    try {
-        return static_cast<std::uint32_t>(std::stoul(s.substr(1), nullptr, 16));
-    } catch (...) {
-        ok = false;
-        return 0xffffff;
-    }
+    std::uint32_t v = 0;
+    auto [p, ec] = std::from_chars(s.data() + 1, s.data() + s.size(), v, 16);
+    ok = ec == std::errc{} && p == s.data() + s.size();
+    return ok ? v : 0xffffff;
 }
 
-struct Ctx {
+// The deepest nesting of arrays and objects in a JSON text, counted outside strings. Checked before
+// parsing, so that no later walk over the document can run out of stack.
+int jsonDepth(const std::string& text) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (inString) {
+            if (ch == '\\') ++i;
+            else if (ch == '"') inString = false;
+        } else if (ch == '"') {
+            inString = true;
+        } else if (ch == '[' || ch == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (ch == ']' || ch == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+// Reads the fields of one symbol. Each reader returns false after writing the first fault it meets;
+// the symbol is then left out, so one fault is reported per symbol.
+struct Reader {
     const std::string& file;
     const std::string& symbol;
     std::vector<Problem>& problems;
-    void fail(const std::string& msg) const { problems.push_back({file, symbol, msg}); }
+
+    bool fail(std::string msg) const {
+        problems.push_back({file, symbol, std::move(msg)});
+        return false;
+    }
+
+    // A JSON number as a finite value inside [lo, hi], whole when `whole`; absent keeps `out`.
+    bool number(const json& obj, const char* key, double lo, double hi, bool whole, double& out,
+                const std::string& where) const {
+        auto it = obj.find(key);
+        if (it == obj.end()) return true;
+        return value(*it, key, lo, hi, whole, out, where);
+    }
+    bool value(const json& v, const std::string& what, double lo, double hi, bool whole, double& out,
+               const std::string& where) const {
+        double d = 0;
+        if (v.is_number_unsigned()) d = static_cast<double>(v.get<std::uint64_t>());
+        else if (v.is_number_integer()) d = static_cast<double>(v.get<std::int64_t>());
+        else if (v.is_number_float()) d = v.get<double>();
+        else return fail(where + "'" + what + "' is not a number");
+        if (!std::isfinite(d) || d < lo || d > hi || (whole && d != std::floor(d))) {
+            char range[96];
+            std::snprintf(range, sizeof range, "%s %g..%g", whole ? "a whole number in" : "a number in", lo, hi);
+            return fail(where + "'" + what + "' is " + v.dump() + "; must be " + range);
+        }
+        out = d;
+        return true;
+    }
+    bool integer(const json& obj, const char* key, int lo, int hi, int& out, const std::string& where) const {
+        double d = out;
+        if (!number(obj, key, lo, hi, true, d, where)) return false;
+        out = static_cast<int>(d);
+        return true;
+    }
+    bool real(const json& obj, const char* key, double lo, double hi, float& out, const std::string& where) const {
+        double d = out;
+        if (!number(obj, key, lo, hi, false, d, where)) return false;
+        out = static_cast<float>(d);
+        return true;
+    }
+    bool text(const json& obj, const char* key, std::size_t maxBytes, std::string& out, const std::string& where) const {
+        auto it = obj.find(key);
+        if (it == obj.end()) return true;
+        if (!it->is_string()) return fail(where + "'" + key + "' is not a text");
+        const auto& str = it->get_ref<const std::string&>();
+        if (str.size() > maxBytes)
+            return fail(where + "'" + key + "' is " + std::to_string(str.size()) + " bytes long; at most " +
+                        std::to_string(maxBytes));
+        out = str;
+        return true;
+    }
+    bool boolean(const json& obj, const char* key, bool& out, const std::string& where) const {
+        auto it = obj.find(key);
+        if (it == obj.end()) return true;
+        if (!it->is_boolean()) return fail(where + "'" + key + "' is not true or false");
+        out = it->get<bool>();
+        return true;
+    }
+    bool list(const json& obj, const char* key, std::size_t maxItems, const json*& out, const std::string& where) const {
+        out = nullptr;
+        auto it = obj.find(key);
+        if (it == obj.end()) return true;
+        if (!it->is_array()) return fail(where + "'" + key + "' is not a list");
+        if (it->size() > maxItems)
+            return fail(where + "'" + key + "' holds " + std::to_string(it->size()) + " entries; at most " +
+                        std::to_string(maxItems));
+        out = &*it;
+        return true;
+    }
 };
 
-float num(const json& j, const char* key, float def, const Ctx& c) {
-    auto it = j.find(key);
-    if (it == j.end()) return def;
-    if (!it->is_number()) {
-        c.fail(std::string("field '") + key + "' is not a number");
-        return def;
+bool parseText(const json& t, const Reader& rd, const std::string& where, TextSpec& out) {
+    if (!rd.text(t, "literal", lim::kMaxText, out.literal, where)) return false;
+    if (!rd.text(t, "id", lim::kMaxName, out.stringId, where)) return false;
+    if (t.contains("dynamic")) {
+        out.dynamic = true;
+        if (!rd.text(t, "dynamic", lim::kMaxText, out.literal, where)) return false;
     }
-    return it->get<float>();
+    if (!rd.integer(t, "size", 1, lim::kMaxTextSize, out.size, where) ||
+        !rd.integer(t, "width", 0, lim::kMaxTextWidth, out.width, where) ||
+        !rd.integer(t, "outline", 0, lim::kMaxOutline, out.outline, where) || !rd.boolean(t, "bold", out.bold, where))
+        return false;
+    std::string color;
+    if (!rd.text(t, "color", lim::kMaxName, color, where)) return false;
+    if (t.contains("color")) {
+        bool ok = false;
+        out.color = parseColor(color, ok);
+        if (!ok) return rd.fail(where + "text colour '" + color + "' is not #rrggbb");
+    }
+    std::string align;
+    if (!rd.text(t, "align", lim::kMaxName, align, where)) return false;
+    if (align == "center") out.align = TextAlign::Center;
+    else if (align == "right") out.align = TextAlign::Right;
+    else if (align == "left" || !t.contains("align")) out.align = TextAlign::Left;
+    else return rd.fail(where + "text align '" + align + "' is not left, center or right");
+    return true;
 }
 
-bool parseLayer(const json& jl, Symbol& s, const Ctx& c, Layer& L) {
-    if (!jl.is_object()) {
-        c.fail("a layer is not an object");
+bool parseKey(const json& jk, const Reader& rd, const std::string& where, int frames, Keyframe& k) {
+    if (!jk.is_object()) return rd.fail(where + "a keyframe is not an object");
+    if (!rd.integer(jk, "f", 1, frames, k.frame, where) ||
+        !rd.real(jk, "x", -lim::kMaxCoordinate, lim::kMaxCoordinate, k.x, where) ||
+        !rd.real(jk, "y", -lim::kMaxCoordinate, lim::kMaxCoordinate, k.y, where) ||
+        !rd.real(jk, "sx", -lim::kMaxScale, lim::kMaxScale, k.sx, where) ||
+        !rd.real(jk, "sy", -lim::kMaxScale, lim::kMaxScale, k.sy, where) ||
+        !rd.real(jk, "r", -lim::kMaxRotation, lim::kMaxRotation, k.r, where) || !rd.real(jk, "a", 0, 1, k.a, where) ||
+        !rd.boolean(jk, "v", k.v, where))
         return false;
+    k.ease = ease::linear;
+    std::string name;
+    if (!rd.text(jk, "ease", lim::kMaxName, name, where)) return false;
+    if (jk.contains("ease")) {
+        k.ease = easeByName(name);
+        if (!k.ease) return rd.fail("unknown ease '" + name + "' in " + where);
     }
+    return true;
+}
+
+bool parseLayer(const json& jl, std::size_t index, const Symbol& s, const Reader& rd, Layer& L) {
+    const std::string number = "layer " + std::to_string(index + 1);
+    if (!jl.is_object()) return rd.fail(number + " is not an object");
+    if (!rd.text(jl, "name", lim::kMaxName, L.name, number + ": ")) return false;
+    const std::string where = (L.name.empty() ? number : "layer '" + L.name + "'") + ": ";
     int kinds = 0;
-    if (auto it = jl.find("svg"); it != jl.end() && it->is_string()) {
+    if (jl.contains("svg")) {
         L.kind = LayerKind::Svg;
-        L.svg = it->get<std::string>();
+        if (!rd.text(jl, "svg", lim::kMaxName, L.svg, where)) return false;
         ++kinds;
     }
-    if (auto it = jl.find("symbol"); it != jl.end() && it->is_string()) {
+    if (jl.contains("symbol")) {
         L.kind = LayerKind::Symbol;
-        L.symbol = it->get<std::string>();
+        if (!rd.text(jl, "symbol", lim::kMaxName, L.symbol, where)) return false;
         ++kinds;
     }
-    if (auto it = jl.find("text"); it != jl.end() && it->is_object()) {
+    if (auto it = jl.find("text"); it != jl.end()) {
         L.kind = LayerKind::Text;
-        const json& t = *it;
+        if (!it->is_object()) return rd.fail(where + "'text' is not an object");
+        if (!parseText(*it, rd, where, L.text)) return false;
         ++kinds;
-        if (auto v = t.find("literal"); v != t.end() && v->is_string()) L.text.literal = v->get<std::string>();
-        if (auto v = t.find("id"); v != t.end() && v->is_string()) L.text.stringId = v->get<std::string>();
-        if (auto v = t.find("dynamic"); v != t.end()) {
-            L.text.dynamic = true;
-            if (v->is_string()) L.text.literal = v->get<std::string>();
-        }
-        L.text.size = static_cast<int>(num(t, "size", 24, c));
-        L.text.width = static_cast<int>(num(t, "width", 0, c));
-        L.text.outline = static_cast<int>(num(t, "outline", 0, c));
-        if (auto v = t.find("bold"); v != t.end() && v->is_boolean()) L.text.bold = v->get<bool>();
-        if (auto v = t.find("color"); v != t.end() && v->is_string()) {
-            bool ok = false;
-            L.text.color = parseColor(v->get<std::string>(), ok);
-            if (!ok) c.fail("text colour '" + v->get<std::string>() + "' is not #rrggbb");
-        }
-        if (auto v = t.find("align"); v != t.end() && v->is_string()) {
-            const std::string a = v->get<std::string>();
-            if (a == "center") L.text.align = TextAlign::Center;
-            else if (a == "right") L.text.align = TextAlign::Right;
-            else if (a == "left") L.text.align = TextAlign::Left;
-            else c.fail("text align '" + a + "' is not left, center or right");
-        }
     }
-    if (kinds != 1) {
-        c.fail("a layer must hold exactly one of svg, symbol or text");
+    if (kinds != 1) return rd.fail(where + "a layer must hold exactly one of svg, symbol or text");
+    L.from = 1;
+    L.to = s.frames;
+    if (!rd.integer(jl, "from", 1, s.frames, L.from, where) || !rd.integer(jl, "to", 1, s.frames, L.to, where))
         return false;
-    }
-    if (auto it = jl.find("name"); it != jl.end() && it->is_string()) L.name = it->get<std::string>();
-    L.from = static_cast<int>(num(jl, "from", 1, c));
-    L.to = static_cast<int>(num(jl, "to", static_cast<float>(s.frames), c));
-    if (L.from < 1 || L.to > s.frames || L.from > L.to) {
-        c.fail("layer '" + L.name + "' spans frames " + std::to_string(L.from) + ".." + std::to_string(L.to) +
-               " outside 1.." + std::to_string(s.frames));
-        L.from = std::clamp(L.from, 1, s.frames);
-        L.to = std::clamp(L.to, L.from, s.frames);
-    }
+    if (L.from > L.to)
+        return rd.fail(where + "spans frames " + std::to_string(L.from) + ".." + std::to_string(L.to) +
+                       ", which end before they start");
     Keyframe prev;
     prev.frame = L.from;
-    if (auto it = jl.find("keys"); it != jl.end()) {
-        if (!it->is_array()) c.fail("layer '" + L.name + "' keys is not a list");
-        else
-            for (const json& jk : *it) {
-                if (!jk.is_object()) {
-                    c.fail("a keyframe is not an object");
-                    continue;
-                }
-                Keyframe k = prev;
-                k.frame = static_cast<int>(num(jk, "f", static_cast<float>(prev.frame), c));
-                k.x = num(jk, "x", prev.x, c);
-                k.y = num(jk, "y", prev.y, c);
-                k.sx = num(jk, "sx", prev.sx, c);
-                k.sy = num(jk, "sy", prev.sy, c);
-                k.r = num(jk, "r", prev.r, c);
-                k.a = num(jk, "a", prev.a, c);
-                if (auto v = jk.find("v"); v != jk.end() && v->is_boolean()) k.v = v->get<bool>();
-                k.ease = ease::linear;
-                if (auto v = jk.find("ease"); v != jk.end()) {
-                    EaseFn e = v->is_string() ? easeByName(v->get<std::string>()) : nullptr;
-                    if (!e) c.fail("unknown ease in layer '" + L.name + "'");
-                    else k.ease = e;
-                }
-                if (!L.keys.empty() && k.frame <= L.keys.back().frame) {
-                    c.fail("keyframes of layer '" + L.name + "' are not in increasing frame order");
-                    continue;
-                }
-                L.keys.push_back(k);
-                prev = k;
-            }
+    const json* keys = nullptr;
+    if (!rd.list(jl, "keys", lim::kMaxKeys, keys, where)) return false;
+    if (keys) {
+        L.keys.reserve(keys->size());
+        for (const json& jk : *keys) {
+            Keyframe k = prev;
+            if (!parseKey(jk, rd, where, s.frames, k)) return false;
+            if (!L.keys.empty() && k.frame <= L.keys.back().frame)
+                return rd.fail(where + "keyframes are not in increasing frame order");
+            L.keys.push_back(k);
+            prev = k;
+        }
     }
     if (L.keys.empty()) L.keys.push_back(prev);
     return true;
 }
 
-void parseSymbol(const std::string& name, const json& js, const std::string& file, Symbol& s,
-                 std::vector<Problem>& problems) {
-    const Ctx c{file, name, problems};
-    s.name = name;
-    s.file = file;
-    s.frames = std::max(1, static_cast<int>(num(js, "frames", 1, c)));
-    if (auto it = js.find("class"); it != js.end() && it->is_string()) s.baseClass = it->get<std::string>();
+bool parseHit(const json& jh, const Reader& rd, HitShape& h) {
+    const char* shape = nullptr;
+    const json* nums = nullptr;
+    if (jh.is_object()) {
+        if (auto r = jh.find("rect"); r != jh.end() && r->is_array() && r->size() == 4) shape = "rect", nums = &*r;
+        else if (auto c = jh.find("circle"); c != jh.end() && c->is_array() && c->size() == 3) shape = "circle", nums = &*c;
+    }
+    if (!nums) return rd.fail("hit must be {\"rect\": [x, y, w, h]} or {\"circle\": [cx, cy, r]}");
+    h.kind = nums->size() == 4 ? HitShape::Rect : HitShape::Circle;
+    float* fields[4] = {&h.x, &h.y, &h.w, &h.h};
+    for (std::size_t i = 0; i < nums->size(); ++i) {
+        // Sizes and the radius are never negative; the origin may lie anywhere within the bounds.
+        const double lo = i < 2 ? -lim::kMaxCoordinate : 0;
+        double d = 0;
+        if (!rd.value((*nums)[i], std::string("hit ") + shape + " [" + std::to_string(i) + "]", lo, lim::kMaxCoordinate,
+                      false, d, ""))
+            return false;
+        *fields[i] = static_cast<float>(d);
+    }
+    return true;
+}
+
+bool parseSymbol(const json& js, const Reader& rd, Symbol& s) {
+    s.name = rd.symbol;
+    s.file = rd.file;
+    if (!js.is_object()) return rd.fail("symbol is not an object");
+    if (rd.symbol.empty() || rd.symbol.size() > lim::kMaxName)
+        return rd.fail("a symbol's name must be 1 to " + std::to_string(lim::kMaxName) + " bytes long");
+    if (!rd.integer(js, "frames", 1, lim::kMaxFrames, s.frames, "") ||
+        !rd.text(js, "class", lim::kMaxName, s.baseClass, ""))
+        return false;
     s.stopAt.assign(static_cast<std::size_t>(s.frames) + 1, 0);
     s.labelIndex.assign(static_cast<std::size_t>(s.frames) + 1, -1);
     if (auto it = js.find("labels"); it != js.end()) {
-        if (!it->is_object()) c.fail("labels is not an object");
-        else
-            for (auto& [ln, lf] : it->items()) {
-                if (!lf.is_number_integer() || lf.get<int>() < 1 || lf.get<int>() > s.frames) {
-                    c.fail("label '" + ln + "' is not a frame of 1.." + std::to_string(s.frames));
-                    continue;
-                }
-                s.labels.emplace_back(ln, lf.get<int>());
-            }
+        if (!it->is_object()) return rd.fail("labels is not an object");
+        if (it->size() > lim::kMaxLabels)
+            return rd.fail("holds " + std::to_string(it->size()) + " labels; at most " + std::to_string(lim::kMaxLabels));
+        for (auto& [ln, lf] : it->items()) {
+            if (ln.size() > lim::kMaxName) return rd.fail("a label name is longer than " + std::to_string(lim::kMaxName) + " bytes");
+            double f = 0;
+            if (!lf.is_number() || !rd.value(lf, "label '" + ln + "'", 1, s.frames, true, f, ""))
+                return rd.fail("label '" + ln + "' is not a frame of 1.." + std::to_string(s.frames));
+            s.labels.emplace_back(ln, static_cast<int>(f));
+        }
     }
     std::sort(s.labels.begin(), s.labels.end(), [](auto& a, auto& b) { return a.second < b.second; });
     for (std::size_t i = 0; i < s.labels.size(); ++i)
         for (int f = s.labels[i].second; f <= s.frames; ++f) s.labelIndex[static_cast<std::size_t>(f)] = static_cast<std::int16_t>(i);
-    if (auto it = js.find("stops"); it != js.end()) {
-        if (!it->is_array()) c.fail("stops is not a list");
-        else
-            for (const json& f : *it) {
-                if (!f.is_number_integer() || f.get<int>() < 1 || f.get<int>() > s.frames) {
-                    c.fail("stop frame " + f.dump() + " is not a frame of 1.." + std::to_string(s.frames));
-                    continue;
-                }
-                s.stopAt[static_cast<std::size_t>(f.get<int>())] = 1;
-            }
-    }
+    const json* stops = nullptr;
+    if (!rd.list(js, "stops", static_cast<std::size_t>(lim::kMaxFrames), stops, "")) return false;
+    if (stops)
+        for (const json& f : *stops) {
+            double d = 0;
+            if (!f.is_number() || !rd.value(f, "stop frame", 1, s.frames, true, d, ""))
+                return rd.fail("a stop frame is not a frame of 1.." + std::to_string(s.frames));
+            s.stopAt[static_cast<std::size_t>(d)] = 1;
+        }
     if (auto it = js.find("hit"); it != js.end()) {
         HitShape h;
-        bool ok = false;
-        if (auto r = it->find("rect"); r != it->end() && r->is_array() && r->size() == 4) {
-            h.kind = HitShape::Rect;
-            h.x = (*r)[0].get<float>(), h.y = (*r)[1].get<float>(), h.w = (*r)[2].get<float>(), h.h = (*r)[3].get<float>();
-            ok = true;
-        } else if (auto ci = it->find("circle"); ci != it->end() && ci->is_array() && ci->size() == 3) {
-            h.kind = HitShape::Circle;
-            h.x = (*ci)[0].get<float>(), h.y = (*ci)[1].get<float>(), h.w = (*ci)[2].get<float>();
-            ok = true;
+        if (!parseHit(*it, rd, h)) return false;
+        s.hit = h;
+    }
+    const json* layers = nullptr;
+    if (!rd.list(js, "layers", lim::kMaxLayers, layers, "")) return false;
+    if (layers) {
+        s.layers.reserve(layers->size());
+        for (const json& jl : *layers) {
+            Layer L;
+            if (!parseLayer(jl, s.layers.size(), s, rd, L)) return false;
+            s.layers.push_back(std::move(L));
         }
-        if (ok) s.hit = h;
-        else c.fail("hit must be {\"rect\": [x, y, w, h]} or {\"circle\": [cx, cy, r]}");
     }
-    if (auto it = js.find("layers"); it != js.end()) {
-        if (!it->is_array()) c.fail("layers is not a list");
-        else
-            for (const json& jl : *it) {
-                Layer L;
-                if (parseLayer(jl, s, c, L)) s.layers.push_back(std::move(L));
-            }
-    }
+    return true;
 }
 
 }  // namespace
 
 void ArtLibrary::loadText(const std::string& text, const std::string& file, std::vector<Problem>& problems) {
+    loadDocument(text, file, problems);
+    leaveOutCycles(problems);
+}
+
+void ArtLibrary::loadDocument(const std::string& text, const std::string& file, std::vector<Problem>& problems) {
+    if (text.size() > lim::kMaxFileBytes) {
+        problems.push_back({file, "", "file is larger than " + std::to_string(lim::kMaxFileBytes) + " bytes"});
+        return;
+    }
+    if (jsonDepth(text) > lim::kMaxJsonDepth) {
+        problems.push_back({file, "", "lists and objects nest deeper than " + std::to_string(lim::kMaxJsonDepth)});
+        return;
+    }
     json doc = json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
         problems.push_back({file, "", "not valid JSON"});
         return;
     }
-    auto it = doc.find("symbols");
+    auto it = doc.is_object() ? doc.find("symbols") : doc.end();
     if (it == doc.end() || !it->is_object()) {
         problems.push_back({file, "", "missing the \"symbols\" object"});
         return;
     }
     for (auto& [name, js] : it->items()) {
-        if (!js.is_object()) {
-            problems.push_back({file, name, "symbol is not an object"});
-            continue;
+        if (symbols_.size() >= lim::kMaxSymbols) {
+            problems.push_back({file, name, "the art set already holds " + std::to_string(lim::kMaxSymbols) +
+                                                " symbols; this one and the rest of the file are left out"});
+            return;
         }
         if (auto prev = symbols_.find(name); prev != symbols_.end()) {
             problems.push_back({file, name, "defined again (first in " + prev->second->file + ")"});
             continue;
         }
         auto s = std::make_unique<Symbol>();
-        parseSymbol(name, js, file, *s, problems);
-        symbols_.emplace(name, std::move(s));
+        if (parseSymbol(js, Reader{file, name, problems}, *s)) symbols_.emplace(name, std::move(s));
+    }
+}
+
+void ArtLibrary::leaveOutCycles(std::vector<Problem>& problems) {
+    // A depth-first walk over "places" edges, kept on an explicit stack because a damaged set may
+    // chain thousands of symbols. A symbol reached again while still open closes a cycle: it and
+    // every symbol above it on the stack are left out, which breaks every cycle of the set.
+    enum class State : std::uint8_t { Unseen, Open, Done };
+    struct Mark {
+        State state = State::Unseen;
+        bool cyclic = false;
+        int depth = 0;  // symbols nested inside each other, counting itself; cyclic children not counted
+    };
+    struct Step {
+        const Symbol* symbol;
+        std::size_t layer;
+    };
+    std::unordered_map<const Symbol*, Mark> marks;
+    marks.reserve(symbols_.size());
+    for (auto& [name, s] : symbols_) marks[s.get()];
+    std::vector<Step> stack;
+    for (auto& [name, root] : symbols_) {
+        if (marks[root.get()].state != State::Unseen) continue;
+        marks[root.get()].state = State::Open;
+        stack.push_back({root.get(), 0});
+        while (!stack.empty()) {
+            const Symbol* top = stack.back().symbol;
+            if (stack.back().layer < top->layers.size()) {
+                const Layer& L = top->layers[stack.back().layer++];
+                const Symbol* child = L.kind == LayerKind::Symbol ? find(L.symbol) : nullptr;
+                if (!child) continue;
+                Mark& m = marks[child];
+                if (m.state == State::Unseen) {
+                    m.state = State::Open;
+                    stack.push_back({child, 0});
+                } else if (m.state == State::Open) {
+                    for (auto up = stack.rbegin(); up != stack.rend(); ++up) {
+                        marks[up->symbol].cyclic = true;
+                        if (up->symbol == child) break;
+                    }
+                }
+                continue;
+            }
+            int deepest = 0;
+            for (const Layer& L : top->layers)
+                if (const Symbol* child = L.kind == LayerKind::Symbol ? find(L.symbol) : nullptr)
+                    if (const Mark& m = marks[child]; !m.cyclic) deepest = std::max(deepest, m.depth);
+            Mark& m = marks[top];
+            m.depth = deepest + 1;
+            m.state = State::Done;
+            stack.pop_back();
+        }
+    }
+    for (auto it = symbols_.begin(); it != symbols_.end();) {
+        const Mark& m = marks[it->second.get()];
+        const Symbol& s = *it->second;
+        const bool direct = std::any_of(s.layers.begin(), s.layers.end(),
+                                        [&](const Layer& L) { return L.kind == LayerKind::Symbol && L.symbol == s.name; });
+        if (m.cyclic)
+            problems.push_back({s.file, s.name, direct ? "places itself" : "places itself through the symbols it places"});
+        else if (m.depth > lim::kMaxNesting)
+            problems.push_back({s.file, s.name,
+                                "places symbols " + std::to_string(m.depth) + " deep; at most " + std::to_string(lim::kMaxNesting)});
+        it = m.cyclic || m.depth > lim::kMaxNesting ? symbols_.erase(it) : std::next(it);
     }
 }
 
@@ -286,15 +523,19 @@ void ArtLibrary::loadFolder(const std::string& root, std::vector<Problem>& probl
     std::vector<fs::path> files;
     for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (ec) break;
-        if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
+        if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
     }
     std::sort(files.begin(), files.end());  // a stable order makes "defined again" reports repeatable
     for (const auto& p : files) {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        loadText(ss.str(), fs::relative(p, root, ec).generic_string(), problems);
+        const std::string name = fs::relative(p, root, ec).generic_string();
+        std::string text;
+        if (!readBounded(p, text)) {
+            problems.push_back({name, "", "cannot be read, or is larger than " + std::to_string(lim::kMaxFileBytes) + " bytes"});
+            continue;
+        }
+        loadDocument(text, name, problems);
     }
+    leaveOutCycles(problems);
 }
 
 const Symbol* ArtLibrary::find(std::string_view name) const {
@@ -302,38 +543,48 @@ const Symbol* ArtLibrary::find(std::string_view name) const {
     return it == symbols_.end() ? nullptr : it->second.get();
 }
 
-void ArtLibrary::addSvg(const std::string& path, const std::string& text) {
+const SvgInfo* ArtLibrary::store(std::unique_ptr<SvgInfo> info, const std::string& fault, std::vector<Problem>* problems) const {
+    if (!fault.empty()) {
+        if (problems) problems->push_back({info->path, "", fault});
+        else if (log_) log_("art: " + info->path + ": " + fault);
+        info->viewBox = {};
+        info->fault = fault;
+    }
+    const SvgInfo* out = info->fault.empty() ? info.get() : nullptr;
+    svgs_[info->path] = std::move(info);
+    return out;
+}
+
+const SvgInfo* ArtLibrary::addSvg(const std::string& path, const std::string& text, std::vector<Problem>* problems) {
     auto info = std::make_unique<SvgInfo>();
     info->path = path;
     info->text = text;
-    parseViewBox(text, info->viewBox);
-    svgs_[path] = std::move(info);
+    std::string why;
+    if (!parseViewBox(info->text, info->viewBox, &why)) info->text.clear();
+    return store(std::move(info), why, problems);
 }
 
 const SvgInfo* ArtLibrary::svg(const std::string& path, std::vector<Problem>* problems) const {
-    if (auto it = svgs_.find(path); it != svgs_.end()) return it->second->viewBox.empty() ? nullptr : it->second.get();
+    if (auto it = svgs_.find(path); it != svgs_.end()) {
+        if (it->second->fault.empty()) return it->second.get();
+        if (problems) problems->push_back({path, "", it->second->fault});
+        return nullptr;
+    }
     auto info = std::make_unique<SvgInfo>();
     info->path = path;
     // Drawings are named relative to the art folder; ".." would let a file reach outside it.
-    if (path.find("..") != std::string::npos || path.empty() || path[0] == '/') {
-        if (problems) problems->push_back({path, "", "drawing path leaves the art folder"});
-        svgs_[path] = std::move(info);
-        return nullptr;
-    }
-    std::ifstream in(fs::path(root_) / path, std::ios::binary);
-    if (!in) {
-        if (problems) problems->push_back({path, "", "drawing not found"});
-        svgs_[path] = std::move(info);
-        return nullptr;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    info->text = ss.str();
-    if (!parseViewBox(info->text, info->viewBox) && problems)
-        problems->push_back({path, "", "drawing has no usable viewBox"});
-    const SvgInfo* out = info->viewBox.empty() ? nullptr : info.get();
-    svgs_[path] = std::move(info);
-    return out;
+    if (path.find("..") != std::string::npos || path.empty() || path[0] == '/')
+        return store(std::move(info), "drawing path leaves the art folder", problems);
+    const fs::path file = fs::path(root_) / path;
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return store(std::move(info), "drawing not found", problems);
+    if (!readBounded(file, info->text))
+        return store(std::move(info), "drawing cannot be read, or is larger than " + std::to_string(lim::kMaxFileBytes) + " bytes",
+                     problems);
+    std::string why;
+    // A refused drawing keeps no text, so nothing can hand it to the rasteriser by mistake.
+    if (!parseViewBox(info->text, info->viewBox, &why)) info->text.clear();
+    return store(std::move(info), why, problems);
 }
 
 void ArtLibrary::checkReferences(const std::vector<std::string>& knownClasses, std::vector<Problem>& problems) const {

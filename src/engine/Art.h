@@ -1,9 +1,13 @@
 // Art library: the symbols (timeline clips) and drawings loaded from the art folder.
 // A symbol is data only: frames, labels, self-stops, a hit shape and layers with keyframes. The display
-// tree builds clips from it. Loading never throws: every fault becomes a Problem naming file and symbol.
+// tree builds clips from it. Loading never throws: every fault becomes a Problem naming file and symbol,
+// and a symbol with a fault is left out whole, so the game never plays half of one. Every field has
+// bounds (below, and in assets/art/README.md), so a damaged file costs bounded time and memory.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,6 +19,28 @@
 #include "engine/Geometry.h"
 
 namespace eng {
+
+// The bounds of the art format. The shipped set stays far inside them; a file outside them is damaged.
+namespace artlimits {
+inline constexpr std::size_t kMaxFileBytes = 4u << 20;  // one JSON or SVG file
+inline constexpr int kMaxJsonDepth = 32;                // arrays and objects inside each other
+inline constexpr std::size_t kMaxSymbols = 16384;       // in the whole set
+inline constexpr int kMaxFrames = 3600;                 // two minutes at 30 frames per second
+inline constexpr std::size_t kMaxLabels = 256;          // per symbol
+inline constexpr std::size_t kMaxLayers = 1024;         // per symbol
+inline constexpr std::size_t kMaxKeys = kMaxFrames;     // per layer; their frames only increase
+inline constexpr int kMaxNesting = 32;                  // symbols placed inside symbols, counting itself
+inline constexpr std::size_t kMaxName = 256;            // bytes of a name, a path or a string id
+inline constexpr std::size_t kMaxText = 4096;           // bytes of a literal text
+inline constexpr double kMaxCoordinate = 100000;        // positions, hit shapes, viewBox origins
+inline constexpr double kMaxScale = 1000;               // |sx|, |sy|
+inline constexpr double kMaxRotation = 36000;           // degrees, either way
+inline constexpr int kMaxTextSize = 512;                // pixels
+inline constexpr int kMaxTextWidth = 4096;              // pixels
+inline constexpr int kMaxOutline = 64;                  // pixels
+inline constexpr double kMaxViewBox = 4096;             // user units on each side of a drawing
+inline constexpr int kMaxRasterSide = 4096;             // pixels on each side of a rasterised drawing
+}  // namespace artlimits
 
 struct Problem {
     std::string file;
@@ -83,34 +109,47 @@ struct SvgInfo {
     std::string path;
     std::string text;
     Rect viewBox;
+    std::string fault;  // why it was refused; empty for a usable drawing
 };
 
 class ArtLibrary {
 public:
     // Loads every JSON file under root. Problems found are appended; the library keeps what loaded.
     void loadFolder(const std::string& root, std::vector<Problem>& problems);
-    // Loads one document (for tests and fixtures). `file` names it in problems.
+    // Loads one document from memory (tests, fixtures, fuzzing): any bytes at all are safe here.
+    // `file` names it in problems. Symbols that place each other, or nest too deep, are left out.
     void loadText(const std::string& text, const std::string& file, std::vector<Problem>& problems);
 
     const Symbol* find(std::string_view name) const;
     const std::map<std::string, std::unique_ptr<Symbol>, std::less<>>& symbols() const { return symbols_; }
 
-    // Reads and caches a drawing; nullptr with a problem when it is missing or has no usable viewBox.
+    // Reads and caches a drawing; nullptr with a problem when it is missing, too large, not an SVG
+    // document or without a usable viewBox. Without `problems`, the fault goes to the log the first
+    // time the drawing is asked for.
     const SvgInfo* svg(const std::string& path, std::vector<Problem>* problems = nullptr) const;
-    // Registers an in-memory drawing (tests).
-    void addSvg(const std::string& path, const std::string& text);
+    // Registers an in-memory drawing (tests, fuzzing), checked as a file would be; nullptr when refused.
+    const SvgInfo* addSvg(const std::string& path, const std::string& text, std::vector<Problem>* problems = nullptr);
     const std::string& root() const { return root_; }
+    // Where faults met while the game runs are written (the development log).
+    void setLog(std::function<void(const std::string&)> log) { log_ = std::move(log); }
 
     // Checks every reference inside the set: drawings exist, child symbols exist (or are classes
     // named in `knownClasses`), keyframes lie inside their layer.
     void checkReferences(const std::vector<std::string>& knownClasses, std::vector<Problem>& problems) const;
 
 private:
+    void loadDocument(const std::string& text, const std::string& file, std::vector<Problem>& problems);
+    void leaveOutCycles(std::vector<Problem>& problems);
+    const SvgInfo* store(std::unique_ptr<SvgInfo> info, const std::string& fault, std::vector<Problem>* problems) const;
+
     std::string root_;
     std::map<std::string, std::unique_ptr<Symbol>, std::less<>> symbols_;
     mutable std::map<std::string, std::unique_ptr<SvgInfo>, std::less<>> svgs_;
+    std::function<void(const std::string&)> log_;
 };
 
-bool parseViewBox(const std::string& svgText, Rect& out);
+// Reads the viewBox of an SVG document's root element. False, with the reason in `why` when given,
+// when the text is not an SVG document or its viewBox is missing, empty or outside the bounds.
+bool parseViewBox(const std::string& svgText, Rect& out, std::string* why = nullptr);
 
 }  // namespace eng

@@ -7,6 +7,7 @@ namespace eng {
 Engine::Engine() {
     tickList_.reserve(1024);
     scheduler_.setSettle([this] { settle(); });
+    art_.setLog([this](const std::string& line) { log(line); });
 }
 
 Engine::~Engine() {

@@ -26,6 +26,8 @@ std::shared_ptr<Clip> Registry::instantiate(Engine& e, std::string_view classNam
     auto it = classes_.find(className);
     if (it != classes_.end()) {
         sym = e.art().find(it->second.symbol);
+        // The class still comes to life without its drawing, so the game goes on with the gap logged.
+        if (!sym && !it->second.base) e.log("symbole absent: " + it->second.symbol);
         clip = it->second.factory(e, sym);
     } else if ((sym = e.art().find(className))) {
         // A drawing with no class of its own: the class its art names, or a plain clip.

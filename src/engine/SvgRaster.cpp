@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -19,9 +20,21 @@ std::uint64_t fnv1a(const std::string& s) {
 }
 }  // namespace
 
+RasterSize rasterSize(const Rect& viewBox, float scale) {
+    const double vw = viewBox.w, vh = viewBox.h;
+    double s = scale;
+    if (!std::isfinite(s) || s <= 0 || !std::isfinite(vw) || !std::isfinite(vh) || vw <= 0 || vh <= 0) return {};
+    const double cap = artlimits::kMaxRasterSide;
+    s = std::min({s, cap / vw, cap / vh});
+    // Rounding up after the shrink could still step one pixel past the bound.
+    const auto side = [&](double v) { return static_cast<int>(std::clamp(std::ceil(v * s), 1.0, cap)); };
+    return {side(vw), side(vh)};
+}
+
 SDL_Surface* rasterizeSvg(const SvgInfo& svg, float s, const std::string& cacheDir) {
-    const int w = std::max(1, static_cast<int>(std::ceil(svg.viewBox.w * s)));
-    const int h = std::max(1, static_cast<int>(std::ceil(svg.viewBox.h * s)));
+    const RasterSize size = rasterSize(svg.viewBox, s);
+    if (size.w == 0 || svg.text.empty()) return nullptr;
+    const int w = size.w, h = size.h;
     std::string cached;
     if (!cacheDir.empty()) {
         char name[64];
@@ -69,10 +82,14 @@ bool RasterMasks::painted(const SvgInfo& svg, float x, float y) {
     }
     const Mask& m = it->second;
     if (m.alpha.empty()) return svg.viewBox.contains(x, y);
-    const int px = static_cast<int>((x - svg.viewBox.x) * kScale);
-    const int py = static_cast<int>((y - svg.viewBox.y) * kScale);
-    if (px < 0 || py < 0 || px >= m.w || py >= m.h) return false;
-    return m.alpha[static_cast<std::size_t>(py * m.w + px)] > 24;
+    // A large drawing gets its mask at a smaller scale. Compared as floats first, because a point far
+    // away (or not a number) has no int to become.
+    const float s = std::min({kScale, artlimits::kMaxRasterSide / svg.viewBox.w, artlimits::kMaxRasterSide / svg.viewBox.h});
+    const float fx = (x - svg.viewBox.x) * s;
+    const float fy = (y - svg.viewBox.y) * s;
+    if (!(fx >= 0 && fy >= 0 && fx < static_cast<float>(m.w) && fy < static_cast<float>(m.h))) return false;
+    const auto px = static_cast<std::size_t>(fx), py = static_cast<std::size_t>(fy);
+    return m.alpha[py * static_cast<std::size_t>(m.w) + px] > 24;
 }
 
 }  // namespace eng

@@ -49,7 +49,8 @@ void Game::flush() {
 void Game::LoadLanguageTexts(const std::string& code) {
     // The code names a file, and a stored record may hold anything: only the game's own codes pass.
     if (!IsLanguageCode(code) || cfg_.stringsDir.empty()) return;
-    engine().strings().loadFile(cfg_.stringsDir + "/" + code + "/Peekwood_" + code + ".xml");
+    const std::string file = code + "/Peekwood_" + code + ".xml";
+    if (!engine().strings().loadFile(cfg_.stringsDir + "/" + file)) engine().log("textes illisibles: " + file);
 }
 
 Value::List Game::freshRecord() {
