@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Engine.h"
@@ -56,7 +57,12 @@ double realTimeMs();                                              // a monotonic
 void sleepMs(double ms);
 std::uint64_t entropySeed();
 
+// The engine key an SDL key code stands for; none for a key the game does not listen to.
+std::optional<Key> keyFromSdl(std::int32_t sdlKeycode);
+
 // Opens `url` in the system browser through an argument list (never a shell). Only http and https.
 bool launchBrowser(const std::string& url);
+// The same through a chosen launcher program: the child's process id, or -1 when none was started.
+long spawnBrowser(const std::string& url, const std::string& launcher);
 
 }  // namespace eng
