@@ -51,15 +51,16 @@ public:
         Mix_Quit();
     }
     void play(const std::string& rel, int plays) override {
-        if (!open_) return;
+        if (!open_ || rel.empty() || rel[0] == '/' || rel.find("..") != std::string::npos) return;
         auto it = chunks_.find(rel);
         if (it == chunks_.end()) it = chunks_.emplace(rel, Mix_LoadWAV((fs::path(root_) / rel).string().c_str())).first;
         Mix_Chunk* c = it->second;
         if (!c) return;  // a missing file plays nothing
         const int loops = plays > 1 ? plays - 1 : 0;
-        if (Mix_PlayChannel(-1, c, loops) < 0) {
-            // Every channel is busy: grow, so that a new cue never cuts another one.
-            channels_ = Mix_AllocateChannels(channels_ * 2);
+        if (Mix_PlayChannel(-1, c, loops) < 0 && channels_ < kMaxChannels) {
+            // Every channel is busy: grow, so that a new cue never cuts another one, up to a bound
+            // that a burst of taps cannot push the mixer past.
+            channels_ = Mix_AllocateChannels(std::min(channels_ * 2, kMaxChannels));
             Mix_PlayChannel(-1, c, loops);
         }
     }
@@ -67,10 +68,13 @@ public:
         if (open_) Mix_HaltChannel(-1);
     }
     void setVolume(float v) override {
-        if (open_) Mix_MasterVolume(static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+        if (!open_) return;
+        const float level = v >= 0.0f ? std::min(v, 1.0f) : 0.0f;  // NaN too
+        Mix_MasterVolume(static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
     }
 
 private:
+    static constexpr int kMaxChannels = 256;
     std::string root_;
     bool open_ = false;
     int channels_ = 32;
@@ -296,16 +300,27 @@ struct SdlHost::Impl {
     }
 
     void layout() {
-        int ww = 0, wh = 0;
-        SDL_GetRendererOutputSize(ren, &ww, &wh);
-        scale = std::min(static_cast<float>(ww) / Engine::kStageWidth, static_cast<float>(wh) / Engine::kStageHeight);
-        if (scale <= 0) scale = 1;
-        ox = (static_cast<float>(ww) - Engine::kStageWidth * scale) / 2;
-        oy = (static_cast<float>(wh) - Engine::kStageHeight * scale) / 2;
+        int pw = 0, ph = 0;
+        SDL_GetRendererOutputSize(ren, &pw, &ph);
+        const Letterbox box = letterbox(pw, ph);
+        scale = box.scale, ox = box.ox, oy = box.oy;
         rasterScale = scale * opts.quality;
     }
 
-    Point toStage(float wx, float wy) const { return {(wx - ox) / scale, (wy - oy) / scale}; }
+    // Mouse events come in the window's coordinates, which are not its pixels on a high-density
+    // display; fingers come as fractions of the window.
+    Point mouseToStage(int x, int y) const {
+        int ww = 0, wh = 0, pw = 0, ph = 0;
+        SDL_GetWindowSize(win, &ww, &wh);
+        SDL_GetRendererOutputSize(ren, &pw, &ph);
+        return windowToStage(static_cast<float>(x), static_cast<float>(y), ww, wh, pw, ph);
+    }
+    Point fingerToStage(float fx, float fy) const {
+        int ww = 0, wh = 0, pw = 0, ph = 0;
+        SDL_GetWindowSize(win, &ww, &wh);
+        SDL_GetRendererOutputSize(ren, &pw, &ph);
+        return windowToStage(fx * static_cast<float>(ww), fy * static_cast<float>(wh), ww, wh, pw, ph);
+    }
 };
 
 SdlHost::SdlHost() : impl_(std::make_unique<Impl>()) {}
@@ -383,25 +398,21 @@ bool SdlHost::pumpEvents() {
             case SDL_MOUSEBUTTONUP:
                 if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
                 {
-                    const Point p = I.toStage(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
+                    const Point p = I.mouseToStage(ev.button.x, ev.button.y);
                     I.eng->input(ev.type == SDL_MOUSEBUTTONDOWN ? Engine::RawKind::Down : Engine::RawKind::Up, 0, p.x, p.y, true);
                 }
                 break;
             case SDL_MOUSEMOTION:
                 if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
                 {
-                    const Point p = I.toStage(static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y));
+                    const Point p = I.mouseToStage(ev.motion.x, ev.motion.y);
                     I.eng->input(Engine::RawKind::Move, 0, p.x, p.y, true);
                 }
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                int ww = 0, wh = 0;
-                SDL_GetWindowSize(I.win, &ww, &wh);
-                int rw = 0, rh = 0;
-                SDL_GetRendererOutputSize(I.ren, &rw, &rh);
-                const Point p = I.toStage(ev.tfinger.x * static_cast<float>(rw), ev.tfinger.y * static_cast<float>(rh));
+                const Point p = I.fingerToStage(ev.tfinger.x, ev.tfinger.y);
                 if (ev.type == SDL_FINGERDOWN && !I.fingers.count(ev.tfinger.fingerId)) {
                     int id = 1;
                     for (auto& [_, used] : I.fingers) id = std::max(id, used + 1);
@@ -502,6 +513,23 @@ void sleepMs(double ms) {
 }
 
 std::uint64_t entropySeed() { return SDL_GetPerformanceCounter() ^ (SDL_GetTicks64() << 20); }
+
+Letterbox letterbox(int pixelW, int pixelH) {
+    Letterbox b;
+    if (pixelW <= 0 || pixelH <= 0) return b;
+    const float w = static_cast<float>(pixelW), h = static_cast<float>(pixelH);
+    b.scale = std::min(w / Engine::kStageWidth, h / Engine::kStageHeight);
+    b.ox = (w - Engine::kStageWidth * b.scale) / 2;
+    b.oy = (h - Engine::kStageHeight * b.scale) / 2;
+    return b;
+}
+
+Point windowToStage(float x, float y, int windowW, int windowH, int pixelW, int pixelH) {
+    const Letterbox b = letterbox(pixelW, pixelH);
+    const float kx = windowW > 0 && pixelW > 0 ? static_cast<float>(pixelW) / static_cast<float>(windowW) : 1.0f;
+    const float ky = windowH > 0 && pixelH > 0 ? static_cast<float>(pixelH) / static_cast<float>(windowH) : 1.0f;
+    return {(x * kx - b.ox) / b.scale, (y * ky - b.oy) / b.scale};
+}
 
 std::optional<Key> keyFromSdl(std::int32_t sym) {
     // A desktop keyboard has many keys the game has no use for; passing them on as "some other key"

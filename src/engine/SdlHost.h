@@ -57,6 +57,15 @@ double realTimeMs();                                              // a monotonic
 void sleepMs(double ms);
 std::uint64_t entropySeed();
 
+// How the stage sits in a drawing area of pixelW x pixelH pixels: uniformly scaled and centred.
+struct Letterbox {
+    float scale = 1, ox = 0, oy = 0;
+};
+Letterbox letterbox(int pixelW, int pixelH);
+// Where a point given in the window's coordinates falls on the stage, for a window of windowW x windowH
+// coordinates drawn with pixelW x pixelH pixels (more pixels than coordinates on a high-density display).
+Point windowToStage(float x, float y, int windowW, int windowH, int pixelW, int pixelH);
+
 // The engine key an SDL key code stands for; none for a key the game does not listen to.
 std::optional<Key> keyFromSdl(std::int32_t sdlKeycode);
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -156,4 +157,27 @@ TEST(SdlHost, ATextFieldAtAReusedAddressShowsItsOwnText) {
     show(elsewhere("Bravo"), "bravo.png");
     if (slurp(s.path / "bravo.png") == slurp(s.path / "blank.png")) GTEST_SKIP() << "no font draws text here";
     EXPECT_EQ(slurp(s.path / "reused.png"), slurp(s.path / "bravo.png"));
+}
+
+TEST(SdlHost, WindowPointsLandOnTheLetterboxedStageAtAnyPixelDensity) {
+    struct Case {
+        float x, y;
+        int windowW, windowH, pixelW, pixelH;
+        float stageX, stageY;
+    };
+    const std::vector<Case> cases = {
+        {512, 384, 1024, 768, 1024, 768, 512, 384},
+        {512, 384, 1024, 768, 2048, 1536, 512, 384},  // twice as many pixels as window coordinates
+        {1024, 768, 1024, 768, 2048, 1536, 1024, 768},
+        {128, 0, 1280, 768, 1280, 768, 0, 0},  // bars left and right
+        {640, 384, 1280, 768, 2560, 1536, 512, 384},
+        {256, 192, 512, 768, 512, 768, 512, 0},  // bars above and below, half size
+    };
+    for (const Case& c : cases) {
+        const eng::Point p = eng::windowToStage(c.x, c.y, c.windowW, c.windowH, c.pixelW, c.pixelH);
+        EXPECT_FLOAT_EQ(p.x, c.stageX) << c.x << "," << c.y << " in " << c.windowW << "x" << c.windowH << " drawn " << c.pixelW;
+        EXPECT_FLOAT_EQ(p.y, c.stageY) << c.x << "," << c.y << " in " << c.windowW << "x" << c.windowH << " drawn " << c.pixelW;
+    }
+    const eng::Point none = eng::windowToStage(10, 10, 0, 0, 0, 0);  // a window with no size yet
+    EXPECT_TRUE(std::isfinite(none.x) && std::isfinite(none.y));
 }
