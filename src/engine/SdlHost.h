@@ -70,6 +70,7 @@ Point windowToStage(float x, float y, int windowW, int windowH, int pixelW, int 
 std::optional<Key> keyFromSdl(std::int32_t sdlKeycode);
 
 // Opens `url` in the system browser through an argument list (never a shell). Only http and https.
+// Returns as soon as the launcher is started; it is reaped off the caller's thread.
 bool launchBrowser(const std::string& url);
 // The same through a chosen launcher program: the child's process id, or -1 when none was started.
 long spawnBrowser(const std::string& url, const std::string& launcher);
