@@ -5,17 +5,23 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 
 #include "engine/Locale.h"
 #include "engine/SvgRaster.h"
+#include "engine/TextPictures.h"
 
 extern char** environ;
 
@@ -45,15 +51,16 @@ public:
         Mix_Quit();
     }
     void play(const std::string& rel, int plays) override {
-        if (!open_) return;
+        if (!open_ || rel.empty() || rel[0] == '/' || rel.find("..") != std::string::npos) return;
         auto it = chunks_.find(rel);
         if (it == chunks_.end()) it = chunks_.emplace(rel, Mix_LoadWAV((fs::path(root_) / rel).string().c_str())).first;
         Mix_Chunk* c = it->second;
         if (!c) return;  // a missing file plays nothing
         const int loops = plays > 1 ? plays - 1 : 0;
-        if (Mix_PlayChannel(-1, c, loops) < 0) {
-            // Every channel is busy: grow, so that a new cue never cuts another one.
-            channels_ = Mix_AllocateChannels(channels_ * 2);
+        if (Mix_PlayChannel(-1, c, loops) < 0 && channels_ < kMaxChannels) {
+            // Every channel is busy: grow, so that a new cue never cuts another one, up to a bound
+            // that a burst of taps cannot push the mixer past.
+            channels_ = Mix_AllocateChannels(std::min(channels_ * 2, kMaxChannels));
             Mix_PlayChannel(-1, c, loops);
         }
     }
@@ -61,10 +68,13 @@ public:
         if (open_) Mix_HaltChannel(-1);
     }
     void setVolume(float v) override {
-        if (open_) Mix_MasterVolume(static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+        if (!open_) return;
+        const float level = v >= 0.0f ? std::min(v, 1.0f) : 0.0f;  // NaN too
+        Mix_MasterVolume(static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
     }
 
 private:
+    static constexpr int kMaxChannels = 256;
     std::string root_;
     bool open_ = false;
     int channels_ = 32;
@@ -137,24 +147,20 @@ struct SdlHost::Impl {
         float scale = 0;
     };
     std::unordered_map<const SvgInfo*, Tex> textures;
-    struct TextTex {
-        unsigned version = 0;
-        float scale = 0;
-        SDL_Texture* tex = nullptr;
-        int w = 0, h = 0;
-        long seen = 0;
-    };
-    std::unordered_map<const TextField*, TextTex> texts;
+    using TextPictures = TextPictureCache<SDL_Texture*>;
+    TextPictures texts{[](SDL_Texture* t) { SDL_DestroyTexture(t); }, TextPictures::Limits{}};
     std::map<std::tuple<int, int, bool>, TTF_Font*> fonts;
     std::map<std::pair<int, bool>, std::pair<std::string, int>> fontFiles;
     std::map<SDL_FingerID, int> fingers;
     long frameNo = 0;
+    int maxTexture = 4096;  // the renderer's largest texture side
+
+    static constexpr std::size_t kMaxOpenFonts = 48;
 
     ~Impl() {
         for (auto& [_, t] : textures)
             if (t.tex) SDL_DestroyTexture(t.tex);
-        for (auto& [_, t] : texts)
-            if (t.tex) SDL_DestroyTexture(t.tex);
+        texts.clear();
         for (auto& [_, f] : fonts)
             if (f) TTF_CloseFont(f);
         audio.reset();
@@ -184,6 +190,12 @@ struct SdlHost::Impl {
     TTF_Font* font(Script sc, int px, bool bold) {
         auto key = std::make_tuple(static_cast<int>(sc), px, bold);
         if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+        // Every window size brings its own pixel sizes; the faces of old sizes are let go.
+        if (fonts.size() >= kMaxOpenFonts) {
+            for (auto& [_, f] : fonts)
+                if (f) TTF_CloseFont(f);
+            fonts.clear();
+        }
         auto fk = std::make_pair(static_cast<int>(sc), bold);
         if (!fontFiles.count(fk)) {
             const char* fam = sc == Script::Japanese     ? "Noto Sans CJK JP"
@@ -202,45 +214,52 @@ struct SdlHost::Impl {
         return f;
     }
 
-    TextTex* textTexture(const TextField& tf) {
-        TextTex& t = texts[&tf];
-        t.seen = frameNo;
-        if (t.tex && t.version == tf.version() && t.scale == scale) return &t;
-        if (t.tex) SDL_DestroyTexture(t.tex);
-        t = TextTex{tf.version(), scale, nullptr, 0, 0, frameNo};
-        if (!ttf || tf.text().empty()) return &t;
-        const TextSpec& sp = tf.spec();
-        const int px = std::max(6, static_cast<int>(std::lround(sp.size * scale)));
-        const Script sc = detectScript(tf.text());
-        TTF_Font* f = font(sc, px, sp.bold);
-        if (!f) return &t;
-        TTF_SetFontWrappedAlign(f, sp.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
-                                   : sp.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+    // The picture of a text, or nullptr when it cannot be drawn or would not fit in a texture.
+    SDL_Surface* renderText(const TextPictureRef& ref) {
+        const std::string text(ref.text);  // the font library wants a terminated string
+        const TextLook& lk = ref.look;
+        TTF_Font* f = font(detectScript(text), lk.px, lk.bold);
+        if (!f) return nullptr;
+        // Measured before drawing, so that a text far too long for any texture costs no pixels.
+        int lineW = 0, lineH = 0;
+        if (TTF_SizeUTF8(f, text.c_str(), &lineW, &lineH) != 0) return nullptr;
+        const long long lines = 1 + std::count(text.begin(), text.end(), '\n') + (lk.wrap > 0 ? 2LL * lineW / lk.wrap + 1 : 0);
+        const long long w = (lk.wrap > 0 ? std::min(lk.wrap, lineW) : lineW) + 2LL * lk.outline;
+        const long long h = lines * TTF_FontLineSkip(f) + 2LL * lk.outline;
+        if (w > maxTexture || h > maxTexture || w * h * 4 > static_cast<long long>(kMaxTextPictureBytes)) return nullptr;
+        TTF_SetFontWrappedAlign(f, lk.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                   : lk.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                   : TTF_WRAPPED_ALIGN_LEFT);
-        const SDL_Color col{static_cast<Uint8>(sp.color >> 16), static_cast<Uint8>(sp.color >> 8),
-                            static_cast<Uint8>(sp.color), 255};
-        const Uint32 wrap = sp.width > 0 ? static_cast<Uint32>(std::lround(sp.width * scale)) : 0;
-        SDL_Surface* fill = TTF_RenderUTF8_Blended_Wrapped(f, tf.text().c_str(), col, wrap);
-        if (!fill) return &t;
-        SDL_Surface* out = fill;
-        if (sp.outline > 0) {
-            const int o = std::max(1, static_cast<int>(std::lround(sp.outline * scale)));
-            TTF_SetFontOutline(f, o);
-            SDL_Surface* edge = TTF_RenderUTF8_Blended_Wrapped(f, tf.text().c_str(), SDL_Color{43, 33, 64, 255}, wrap);
-            TTF_SetFontOutline(f, 0);
-            if (edge) {
-                SDL_Rect at{o, o, fill->w, fill->h};
-                SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);
-                SDL_BlitSurface(fill, nullptr, edge, &at);
-                SDL_FreeSurface(fill);
-                out = edge;
-            }
+        const SDL_Color col{static_cast<Uint8>(lk.color >> 16), static_cast<Uint8>(lk.color >> 8),
+                            static_cast<Uint8>(lk.color), 255};
+        const Uint32 wrap = static_cast<Uint32>(lk.wrap);
+        SDL_Surface* fill = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), col, wrap);
+        if (!fill || lk.outline <= 0) return fill;
+        TTF_SetFontOutline(f, lk.outline);
+        SDL_Surface* edge = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{43, 33, 64, 255}, wrap);
+        TTF_SetFontOutline(f, 0);
+        if (!edge) return fill;
+        SDL_Rect at{lk.outline, lk.outline, fill->w, fill->h};
+        SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);
+        SDL_BlitSurface(fill, nullptr, edge, &at);
+        SDL_FreeSurface(fill);
+        return edge;
+    }
+
+    // Pictures are found by what they show; a field never owns one, so a field that dies leaves
+    // nothing behind that a newcomer at its address could pick up.
+    const TextPictures::Entry* textTexture(const TextField& tf) {
+        if (!ttf || tf.text().empty()) return nullptr;
+        const TextPictureRef ref = textPicture(tf, scale);
+        if (const TextPictures::Entry* e = texts.find(ref, frameNo)) return e;
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+        if (SDL_Surface* out = renderText(ref)) {
+            tex = SDL_CreateTextureFromSurface(ren, out);
+            if (tex) w = out->w, h = out->h;
+            SDL_FreeSurface(out);
         }
-        t.tex = SDL_CreateTextureFromSurface(ren, out);
-        t.w = out->w;
-        t.h = out->h;
-        SDL_FreeSurface(out);
-        return &t;
+        return &texts.insert(ref, tex, w, h, frameNo);
     }
 
     void quad(SDL_Texture* tex, const Matrix& m, Rect r, float a) {
@@ -269,28 +288,39 @@ struct SdlHost::Impl {
                 if (SDL_Texture* t = texture(*sh.svg())) quad(t, w, sh.svg()->viewBox, a);
         } else if (n.kind() == NodeKind::Text) {
             const TextField& tf = static_cast<const TextField&>(n);
-            if (TextTex* t = textTexture(tf); t && t->tex) {
+            if (const auto* t = textTexture(tf); t && t->picture) {
                 const float tw = static_cast<float>(t->w) / scale, th = static_cast<float>(t->h) / scale;
                 float x0 = 0;
                 if (tf.spec().align == TextAlign::Center) x0 = -tw / 2;
                 if (tf.spec().align == TextAlign::Right) x0 = -tw;
-                quad(t->tex, w, {x0, 0, tw, th}, a);
+                quad(t->picture, w, {x0, 0, tw, th}, a);
             }
         }
         for (auto& c : n.children()) draw(*c, w, a);
     }
 
     void layout() {
-        int ww = 0, wh = 0;
-        SDL_GetRendererOutputSize(ren, &ww, &wh);
-        scale = std::min(static_cast<float>(ww) / Engine::kStageWidth, static_cast<float>(wh) / Engine::kStageHeight);
-        if (scale <= 0) scale = 1;
-        ox = (static_cast<float>(ww) - Engine::kStageWidth * scale) / 2;
-        oy = (static_cast<float>(wh) - Engine::kStageHeight * scale) / 2;
+        int pw = 0, ph = 0;
+        SDL_GetRendererOutputSize(ren, &pw, &ph);
+        const Letterbox box = letterbox(pw, ph);
+        scale = box.scale, ox = box.ox, oy = box.oy;
         rasterScale = scale * opts.quality;
     }
 
-    Point toStage(float wx, float wy) const { return {(wx - ox) / scale, (wy - oy) / scale}; }
+    // Mouse events come in the window's coordinates, which are not its pixels on a high-density
+    // display; fingers come as fractions of the window.
+    Point mouseToStage(int x, int y) const {
+        int ww = 0, wh = 0, pw = 0, ph = 0;
+        SDL_GetWindowSize(win, &ww, &wh);
+        SDL_GetRendererOutputSize(ren, &pw, &ph);
+        return windowToStage(static_cast<float>(x), static_cast<float>(y), ww, wh, pw, ph);
+    }
+    Point fingerToStage(float fx, float fy) const {
+        int ww = 0, wh = 0, pw = 0, ph = 0;
+        SDL_GetWindowSize(win, &ww, &wh);
+        SDL_GetRendererOutputSize(ren, &pw, &ph);
+        return windowToStage(fx * static_cast<float>(ww), fy * static_cast<float>(wh), ww, wh, pw, ph);
+    }
 };
 
 SdlHost::SdlHost() : impl_(std::make_unique<Impl>()) {}
@@ -334,7 +364,11 @@ bool SdlHost::init(Engine& engine, const HostOptions& opts, std::string& error) 
         return false;
     }
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(I.ren, &info) == 0) I.rendererName = info.name;
+    if (SDL_GetRendererInfo(I.ren, &info) == 0) {
+        I.rendererName = info.name;
+        if (info.max_texture_width > 0 && info.max_texture_height > 0)
+            I.maxTexture = std::min(info.max_texture_width, info.max_texture_height);
+    }
     SDL_SetRenderDrawBlendMode(I.ren, SDL_BLENDMODE_BLEND);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     I.layout();
@@ -364,25 +398,21 @@ bool SdlHost::pumpEvents() {
             case SDL_MOUSEBUTTONUP:
                 if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
                 {
-                    const Point p = I.toStage(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
+                    const Point p = I.mouseToStage(ev.button.x, ev.button.y);
                     I.eng->input(ev.type == SDL_MOUSEBUTTONDOWN ? Engine::RawKind::Down : Engine::RawKind::Up, 0, p.x, p.y, true);
                 }
                 break;
             case SDL_MOUSEMOTION:
                 if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
                 {
-                    const Point p = I.toStage(static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y));
+                    const Point p = I.mouseToStage(ev.motion.x, ev.motion.y);
                     I.eng->input(Engine::RawKind::Move, 0, p.x, p.y, true);
                 }
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                int ww = 0, wh = 0;
-                SDL_GetWindowSize(I.win, &ww, &wh);
-                int rw = 0, rh = 0;
-                SDL_GetRendererOutputSize(I.ren, &rw, &rh);
-                const Point p = I.toStage(ev.tfinger.x * static_cast<float>(rw), ev.tfinger.y * static_cast<float>(rh));
+                const Point p = I.fingerToStage(ev.tfinger.x, ev.tfinger.y);
                 if (ev.type == SDL_FINGERDOWN && !I.fingers.count(ev.tfinger.fingerId)) {
                     int id = 1;
                     for (auto& [_, used] : I.fingers) id = std::max(id, used + 1);
@@ -403,10 +433,7 @@ bool SdlHost::pumpEvents() {
             }
             case SDL_KEYDOWN:
                 if (ev.key.repeat) break;
-                if (ev.key.keysym.sym == SDLK_ESCAPE || ev.key.keysym.sym == SDLK_AC_BACK) I.eng->key(Key::Back);
-                else if (ev.key.keysym.sym == SDLK_MENU || ev.key.keysym.sym == SDLK_APPLICATION) I.eng->key(Key::Menu);
-                else if (ev.key.keysym.sym == SDLK_AC_SEARCH) I.eng->key(Key::Search);
-                else I.eng->key(Key::Other);
+                if (const std::optional<Key> k = keyFromSdl(ev.key.keysym.sym)) I.eng->key(*k);
                 break;
             case SDL_WINDOWEVENT:
                 switch (ev.window.event) {
@@ -432,15 +459,7 @@ void SdlHost::renderFrame(bool present) {
     SDL_SetRenderDrawColor(I.ren, 16, 12, 28, 255);
     SDL_RenderClear(I.ren);
     if (DisplayObject* root = I.eng->root()) I.draw(*root, Matrix{}, 1.0f);
-    // Text pictures of fields that were not drawn this frame are dropped: they may be gone for good.
-    for (auto it = I.texts.begin(); it != I.texts.end();) {
-        if (it->second.seen != I.frameNo) {
-            if (it->second.tex) SDL_DestroyTexture(it->second.tex);
-            it = I.texts.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    I.texts.dropIdle(I.frameNo);
     if (present) SDL_RenderPresent(I.ren);
 }
 
@@ -495,18 +514,70 @@ void sleepMs(double ms) {
 
 std::uint64_t entropySeed() { return SDL_GetPerformanceCounter() ^ (SDL_GetTicks64() << 20); }
 
-bool launchBrowser(const std::string& url) {
-    // Only web addresses, and never through a shell: the address is one argument, nothing more.
-    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return false;
-    for (char c : url)
-        if (static_cast<unsigned char>(c) < 0x21) return false;
-    const char* argv[] = {"xdg-open", url.c_str(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) return false;
-    // xdg-open returns once the browser has been asked; reap it so no zombie stays behind.
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+Letterbox letterbox(int pixelW, int pixelH) {
+    Letterbox b;
+    if (pixelW <= 0 || pixelH <= 0) return b;
+    const float w = static_cast<float>(pixelW), h = static_cast<float>(pixelH);
+    b.scale = std::min(w / Engine::kStageWidth, h / Engine::kStageHeight);
+    b.ox = (w - Engine::kStageWidth * b.scale) / 2;
+    b.oy = (h - Engine::kStageHeight * b.scale) / 2;
+    return b;
 }
+
+Point windowToStage(float x, float y, int windowW, int windowH, int pixelW, int pixelH) {
+    const Letterbox b = letterbox(pixelW, pixelH);
+    const float kx = windowW > 0 && pixelW > 0 ? static_cast<float>(pixelW) / static_cast<float>(windowW) : 1.0f;
+    const float ky = windowH > 0 && pixelH > 0 ? static_cast<float>(pixelH) / static_cast<float>(windowH) : 1.0f;
+    return {(x * kx - b.ox) / b.scale, (y * ky - b.oy) / b.scale};
+}
+
+std::optional<Key> keyFromSdl(std::int32_t sym) {
+    // A desktop keyboard has many keys the game has no use for; passing them on as "some other key"
+    // would silence the music whenever a child leans on the keyboard.
+    switch (sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return Key::Back;
+        case SDLK_MENU:
+        case SDLK_APPLICATION: return Key::Menu;
+        case SDLK_AC_SEARCH: return Key::Search;
+        default: return std::nullopt;
+    }
+}
+
+long spawnBrowser(const std::string& url, const std::string& launcher) {
+    // Only web addresses, and never through a shell: the address is one argument, nothing more.
+    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return -1;
+    for (char c : url)
+        if (static_cast<unsigned char>(c) < 0x21 || c == 0x7f) return -1;
+    if (launcher.empty()) return -1;
+    const char* argv[] = {launcher.c_str(), url.c_str(), nullptr};
+    // The launcher starts with no signal blocked or ignored, whatever the game's own threads set up.
+    posix_spawnattr_t attr;
+    if (posix_spawnattr_init(&attr) != 0) return -1;
+    sigset_t none, all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setsigdefault(&attr, &all);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = 0;
+    const int failed = posix_spawnp(&pid, launcher.c_str(), nullptr, &attr, const_cast<char* const*>(argv), environ);
+    posix_spawnattr_destroy(&attr);
+    if (failed != 0) return -1;
+    // The launcher may take seconds to bring a browser up, so the game never waits for it: a thread of
+    // its own does, only so that no zombie stays behind.
+    try {
+        std::thread([pid] {
+            int status = 0;
+            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to spare: the finished launcher stays a zombie until the game ends, harming nothing.
+    }
+    return pid;
+}
+
+bool launchBrowser(const std::string& url) { return spawnBrowser(url, "xdg-open") > 0; }
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Engine.h"
@@ -56,7 +57,22 @@ double realTimeMs();                                              // a monotonic
 void sleepMs(double ms);
 std::uint64_t entropySeed();
 
+// How the stage sits in a drawing area of pixelW x pixelH pixels: uniformly scaled and centred.
+struct Letterbox {
+    float scale = 1, ox = 0, oy = 0;
+};
+Letterbox letterbox(int pixelW, int pixelH);
+// Where a point given in the window's coordinates falls on the stage, for a window of windowW x windowH
+// coordinates drawn with pixelW x pixelH pixels (more pixels than coordinates on a high-density display).
+Point windowToStage(float x, float y, int windowW, int windowH, int pixelW, int pixelH);
+
+// The engine key an SDL key code stands for; none for a key the game does not listen to.
+std::optional<Key> keyFromSdl(std::int32_t sdlKeycode);
+
 // Opens `url` in the system browser through an argument list (never a shell). Only http and https.
+// Returns as soon as the launcher is started; it is reaped off the caller's thread.
 bool launchBrowser(const std::string& url);
+// The same through a chosen launcher program: the child's process id, or -1 when none was started.
+long spawnBrowser(const std::string& url, const std::string& launcher);
 
 }  // namespace eng

@@ -1,0 +1,183 @@
+// The SDL back end: which keys reach the game, the browser launcher that must not hold the game's
+// thread, the trace's JSON, and text pictures that follow what a field shows.
+#include <gtest/gtest.h>
+#include <SDL2/SDL_keycode.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <sstream>
+#include <thread>
+
+#include "engine/Engine.h"
+#include "engine/SdlHost.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Scratch {
+    fs::path path;
+    Scratch() {
+        static int n = 0;
+        path = fs::temp_directory_path() / ("zibou-host-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~Scratch() { fs::remove_all(path); }
+
+    std::string script(const std::string& name, const std::string& body) const {
+        const fs::path p = path / name;
+        std::ofstream(p) << "#!/bin/sh\n" << body << "\n";
+        ::chmod(p.c_str(), 0755);
+        return p.string();
+    }
+};
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Polls, for at most ten seconds, for something another process does.
+template <class F>
+bool eventually(F done) {
+    for (int i = 0; i < 200; ++i) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return done();
+}
+
+bool processGone(long pid) { return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
+
+}  // namespace
+
+TEST(SdlHost, OnlyTheBackMenuAndSearchKeysReachTheGame) {
+    const std::vector<std::pair<SDL_Keycode, std::optional<eng::Key>>> cases = {
+        {SDLK_ESCAPE, eng::Key::Back},      {SDLK_AC_BACK, eng::Key::Back},   {SDLK_MENU, eng::Key::Menu},
+        {SDLK_APPLICATION, eng::Key::Menu}, {SDLK_AC_SEARCH, eng::Key::Search}, {SDLK_a, std::nullopt},
+        {SDLK_SPACE, std::nullopt},         {SDLK_RETURN, std::nullopt},       {SDLK_F1, std::nullopt},
+        {SDLK_LCTRL, std::nullopt},         {SDLK_AC_HOME, std::nullopt},      {SDLK_VOLUMEUP, std::nullopt},
+        {SDLK_UNKNOWN, std::nullopt}};
+    for (auto& [sym, key] : cases) EXPECT_EQ(eng::keyFromSdl(sym), key) << "SDL key " << sym;
+}
+
+TEST(SdlHost, TheBrowserLauncherRunsWhileTheCallHasAlreadyReturned) {
+    Scratch s;
+    const std::string slow = s.script("slow-launcher", "exec sleep 5");
+    const long pid = eng::spawnBrowser("https://example.org/zibouapps/", slow);
+    ASSERT_GT(pid, 0);
+    // Had the call waited for the launcher, the launcher would be gone by now.
+    EXPECT_EQ(::kill(static_cast<pid_t>(pid), 0), 0);
+    ::kill(static_cast<pid_t>(pid), SIGKILL);
+    // Reaped off the caller's thread: no zombie stays behind.
+    EXPECT_TRUE(eventually([&] { return processGone(pid); }));
+}
+
+TEST(SdlHost, TheBrowserGetsTheAddressAsOneArgumentAndOnlyWebAddresses) {
+    Scratch s;
+    const fs::path out = s.path / "args";
+    const std::string recorder = s.script("recorder", "printf '%s\\n' \"$#\" \"$@\" > '" + out.string() + ".tmp' && mv '" +
+                                                          out.string() + ".tmp' '" + out.string() + "'");
+    const std::string url = "https://example.org/a;b$(touch${IFS}x)&c=`id`|d'e\"";
+    ASSERT_GT(eng::spawnBrowser(url, recorder), 0);
+    ASSERT_TRUE(eventually([&] { return fs::exists(out); }));
+    EXPECT_EQ(slurp(out), "1\n" + url + "\n");
+    EXPECT_FALSE(fs::exists(s.path / "x") || fs::exists("x"));
+
+    for (const char* bad : {"", "javascript:alert(1)", "file:///etc/passwd", "ftp://example.org/", "-https://example.org/",
+                            "https://example.org/a b", "https://example.org/\n", "https://example.org/\x7f"})
+        EXPECT_EQ(eng::spawnBrowser(bad, recorder), -1) << bad;
+    EXPECT_EQ(eng::spawnBrowser("https://example.org/", (s.path / "no-such-launcher").string()), -1);
+}
+
+TEST(SdlHost, TraceLinesStayValidJsonWhateverBytesTheyQuote) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Sound/Pok_1.mp3", "Sound/Pok_1.mp3"},
+        {"a\"b\\c\n\t", "a\\\"b\\\\c\\n\\t"},
+        {std::string("\x01\x1f", 2), "\\u0001\\u001f"},
+        {"PopUp Charg\xc3\xa9 \xe6\x97\xa5\xf0\x9f\x90\xb7", "PopUp Charg\xc3\xa9 \xe6\x97\xa5\xf0\x9f\x90\xb7"},
+        {"\xff", "\\ufffd"},
+        {"a\xc3", "a\\ufffd"},                        // cut inside a character
+        {"\xc0\xaf", "\\ufffd\\ufffd"},               // overlong
+        {"\xed\xa0\x80", "\\ufffd\\ufffd\\ufffd"},    // a surrogate
+        {"\xf4\x90\x80\x80", "\\ufffd\\ufffd\\ufffd\\ufffd"},  // beyond U+10FFFF
+        {"\xe6\x97" "x", "\\ufffdx"},
+    };
+    for (auto& [in, out] : cases) EXPECT_EQ(eng::jsonEscape(in), out) << in;
+}
+
+// A text field made where a freed one stood must show its own text, not the freed one's picture.
+TEST(SdlHost, ATextFieldAtAReusedAddressShowsItsOwnText) {
+    Scratch s;
+    eng::Engine e;
+    auto root = std::make_shared<eng::Clip>(e, nullptr);
+    e.setRoot(root);
+    eng::SdlHost host;
+    eng::HostOptions ho;
+    ho.headless = true;
+    ho.audio = false;
+    std::string err;
+    if (!host.init(e, ho, err)) GTEST_SKIP() << err;
+
+    eng::TextSpec spec;
+    spec.size = 64;
+    spec.color = 0xffcc00;
+    alignas(eng::TextField) static unsigned char slot[sizeof(eng::TextField)];
+    auto inSlot = [&](const std::string& text) {
+        spec.literal = text;
+        return std::shared_ptr<eng::TextField>(new (slot) eng::TextField(e, spec), [](eng::TextField* t) { t->~TextField(); });
+    };
+    auto elsewhere = [&](const std::string& text) {
+        spec.literal = text;
+        return std::make_shared<eng::TextField>(e, spec);
+    };
+    auto show = [&](std::shared_ptr<eng::TextField> t, const std::string& png) {
+        t->setPosition(100, 100);
+        std::weak_ptr<eng::TextField> gone = t;
+        root->addChild(std::move(t));
+        if (png.empty()) host.renderFrame(false);
+        else EXPECT_TRUE(host.screenshot((s.path / png).string()));
+        root->removeChildAt(0);
+        ASSERT_TRUE(gone.expired());  // the slot is free again
+    };
+
+    ASSERT_TRUE(host.screenshot((s.path / "blank.png").string()));
+    show(inSlot("0/15"), "");
+    show(inSlot("Bravo"), "reused.png");
+    show(elsewhere("Bravo"), "bravo.png");
+    if (slurp(s.path / "bravo.png") == slurp(s.path / "blank.png")) GTEST_SKIP() << "no font draws text here";
+    EXPECT_EQ(slurp(s.path / "reused.png"), slurp(s.path / "bravo.png"));
+}
+
+TEST(SdlHost, WindowPointsLandOnTheLetterboxedStageAtAnyPixelDensity) {
+    struct Case {
+        float x, y;
+        int windowW, windowH, pixelW, pixelH;
+        float stageX, stageY;
+    };
+    const std::vector<Case> cases = {
+        {512, 384, 1024, 768, 1024, 768, 512, 384},
+        {512, 384, 1024, 768, 2048, 1536, 512, 384},  // twice as many pixels as window coordinates
+        {1024, 768, 1024, 768, 2048, 1536, 1024, 768},
+        {128, 0, 1280, 768, 1280, 768, 0, 0},  // bars left and right
+        {640, 384, 1280, 768, 2560, 1536, 512, 384},
+        {256, 192, 512, 768, 512, 768, 512, 0},  // bars above and below, half size
+    };
+    for (const Case& c : cases) {
+        const eng::Point p = eng::windowToStage(c.x, c.y, c.windowW, c.windowH, c.pixelW, c.pixelH);
+        EXPECT_FLOAT_EQ(p.x, c.stageX) << c.x << "," << c.y << " in " << c.windowW << "x" << c.windowH << " drawn " << c.pixelW;
+        EXPECT_FLOAT_EQ(p.y, c.stageY) << c.x << "," << c.y << " in " << c.windowW << "x" << c.windowH << " drawn " << c.pixelW;
+    }
+    const eng::Point none = eng::windowToStage(10, 10, 0, 0, 0, 0);  // a window with no size yet
+    EXPECT_TRUE(std::isfinite(none.x) && std::isfinite(none.y));
+}
