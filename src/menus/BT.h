@@ -1,5 +1,6 @@
 // BT: the base of the menu buttons. A press gives the springy feedback (both scales from 0.9 to 1,
-// elastic, 0.6 s); each button adds its own sound and operation by overriding Pressed.
+// elastic, 0.6 s); each button adds its own sound and operation by overriding Pressed. A button that
+// the player cannot see takes no press at all.
 #pragma once
 
 #include "engine/Clip.h"
@@ -11,3 +12,7 @@ public:
 protected:
     virtual void Pressed() {}
 };
+
+// Whether the player can see `o` on the stage: it and every ancestor visible, not fully transparent
+// and not squashed to nothing (a button the timeline still holds at scale 0 before it pops in).
+bool ShownOnStage(const eng::DisplayObject& o);

@@ -35,11 +35,15 @@ void CompletedScreen::AddReveal(const RevealStep& step) {
 }
 
 Level_Completed::Level_Completed(eng::Engine& e, const eng::Symbol* s) : CompletedScreen(e, s) {
-    addFrameScript(21, [this] {
-        // There is no level after 15 to go on to; the bonus level opens from level selection.
+    // There is no level after 15 to go on to; the bonus level opens from level selection. The art pops
+    // the button in before frame 21, so it is hidden from frame 1 on: a child must never see it, let
+    // alone press it, on its way in.
+    auto hideAfterLast = [this] {
         if (TheGame && TheGame->NumCurrentLevel >= 15)
             if (eng::DisplayObject* b = childByName("BT_NextLevel")) b->setVisible(false);
-    });
+    };
+    addFrameScript(1, hideAfterLast);
+    addFrameScript(21, hideAfterLast);
     AddReveal({31, "BonusCoeur", 1, "Ding_12", "Bonus2"});
     AddReveal({36, "BonusTrefle", 2, "Ding_11", "Bonus3"});
     AddReveal({41, "BonusClef", 3, "Ding_13", "End"});

@@ -1,9 +1,9 @@
 // The level-complete screens laid over a level when Zibou is found: Level_Completed after levels 1 to
 // 15 and Level_Bonus_Completed after the bonus level. Each congratulates, then reveals one by one, at
 // fixed frames, which hidden things of the level the record holds (read at the moment of each
-// reveal), and rests on frame 52 with its buttons: next level (not from level 15 on, and not after
-// the bonus level), the same level again, and level selection. Every press starts a transition; the
-// buttons stay live, so two presses start two.
+// reveal), and rests on frame 52 with its buttons: next level (never shown from level 15 on, and not
+// after the bonus level), the same level again, and level selection. Each press asks the root for a
+// transition; the root starts none while another one has yet to swap the screen.
 #pragma once
 
 #include "menus/BT.h"

@@ -65,6 +65,7 @@ void Bt_BackToMenuMain::Pressed() {
 
 Bt_MenuSelection::Bt_MenuSelection(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
     on(eng::EventType::PointerDown, [this](const eng::InputEvent&) {
+        if (!ShownOnStage(*this)) return;
         springScale(*this, 0.9f, 0.6f);
         SoundControl::PlaySound("Menu_Button_Click");
         if (onLabel("Ready")) {

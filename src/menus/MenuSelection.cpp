@@ -84,6 +84,7 @@ void Bt_Level::Refresh() {
 }
 
 void Bt_Level::Pressed() {
+    if (!ShownOnStage(*this)) return;
     SoundControl::PlaySound("Menu_Button_Click");
     pressFeedback(*this);
     if (Game* g = Game::Of(*this)) g->LoadTransitionToLevel(x(), y(), LevelIndex);
@@ -92,6 +93,7 @@ void Bt_Level::Pressed() {
 Bt_LevelBonus::Bt_LevelBonus(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
     addClassName("Bt_LevelBonus");
     on(eng::EventType::PointerDown, [this](const eng::InputEvent&) {
+        if (!ShownOnStage(*this)) return;
         SoundControl::PlaySound("Menu_Button_Click");
         pressFeedback(*this);
         if (Game* g = Game::Of(*this)) g->LoadTransitionToLevel(x(), y(), 16);

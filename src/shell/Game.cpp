@@ -146,27 +146,58 @@ void Game::LoadLevelBonusInterface() {
     place(*ContainerInterface, engine().create("GUI_Level_Bonus"));
 }
 
+bool Game::TransitionPending() const {
+    for (auto& c : ContainerTransition->children())
+        if (auto* t = dynamic_cast<const Transition*>(c.get()); t && t->Pending()) return true;
+    return false;
+}
+
+bool Game::BonusLevelOpen() const {
+    for (int level = 1; level <= 15; ++level)
+        if (!LoadZibou(level)) return false;
+    return true;
+}
+
+bool Game::mayStartTransition(int level) {
+    // A second or third tap of an impatient finger would load the same screen again, each time afresh.
+    if (TransitionPending()) return false;
+    if (level == kLevels && !BonusLevelOpen()) {
+        engine().log("le niveau bonus est encore fermé");
+        return false;
+    }
+    return true;
+}
+
 void Game::LoadTransitionFromMain(float x, float y) {
+    if (!mayStartTransition()) return;
     auto t = engine().create("MainTransition");
     place(*ContainerTransition, t);
     if (t) t->setPosition(x, y);
 }
 
-void Game::LoadTransitionBackToMain() { place(*ContainerTransition, engine().create("BackToMainTransition")); }
+void Game::LoadTransitionBackToMain() {
+    if (!mayStartTransition()) return;
+    place(*ContainerTransition, engine().create("BackToMainTransition"));
+}
 
 void Game::LoadTransitionToLevel(float x, float y, int n) {
+    if (!mayStartTransition(n)) return;
     auto t = engine().create("LevelTransition");
     if (auto* lt = dynamic_cast<LevelTransition*>(t.get())) lt->Refresh(x, y, n);
     place(*ContainerTransition, t);
 }
 
 void Game::LoadTransitionToNextLevel(int n) {
+    if (!mayStartTransition(n)) return;
     auto t = engine().create("NextLevelTransition");
     if (auto* nt = dynamic_cast<NextLevelTransition*>(t.get())) nt->Refresh(n);
     place(*ContainerTransition, t);
 }
 
-void Game::LoadTransitionToMenuSelection() { place(*ContainerTransition, engine().create("MenuSelectionTransition")); }
+void Game::LoadTransitionToMenuSelection() {
+    if (!mayStartTransition()) return;
+    place(*ContainerTransition, engine().create("MenuSelectionTransition"));
+}
 
 void Game::LoadPopUp(std::string_view name) {
     if (!engine().registry().has(name) && !engine().art().find(name)) {

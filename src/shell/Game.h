@@ -55,6 +55,11 @@ public:
     void LoadTransitionToLevel(float x, float y, int n);
     void LoadTransitionToNextLevel(int n);
     void LoadTransitionToMenuSelection();
+    // A transition that has still to swap the screen: while one plays, no other is started.
+    bool TransitionPending() const;
+    // The bonus level opens once Zibou has been found in all fifteen levels; no transition leads
+    // there before (the start-up option that opens a level directly is for tests and bug reports).
+    bool BonusLevelOpen() const;
     void LoadPopUp(std::string_view name);
     void ClearMainContainer();
     void ClearInterfaceContainer();
@@ -100,6 +105,8 @@ public:
     static bool IsLanguageCode(std::string_view code);
 
 private:
+    // Whether a transition may start now, to level `level` when it leads to one.
+    bool mayStartTransition(int level = 0);
     void clearLayer(eng::Clip& layer);
     void place(eng::Clip& layer, const std::shared_ptr<eng::Clip>& obj, float x = 0, float y = 0);
     eng::Value::List* record();

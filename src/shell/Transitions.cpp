@@ -2,9 +2,15 @@
 
 #include "shell/Game.h"
 
-Transition::Transition(eng::Engine& e, const eng::Symbol* s, int swapFrame, int removalFrame) : Clip(e, s) {
+Transition::Transition(eng::Engine& e, const eng::Symbol* s, int swapFrame, int removalFrame)
+    : Clip(e, s), swapFrame_(swapFrame) {
     addClassName("Transition");
-    addFrameScript(swapFrame, [this] { Swap(); });
+    addFrameScript(swapFrame, [this] {
+        // Art longer than the removal frame would loop back here: the screen is loaded once.
+        if (swapped_) return;
+        swapped_ = true;
+        Swap();
+    });
     addFrameScript(removalFrame, [this] {
         stop();
         removeFromParent();

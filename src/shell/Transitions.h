@@ -8,9 +8,16 @@
 class Transition : public eng::Clip {
 public:
     Transition(eng::Engine& e, const eng::Symbol* s, int swapFrame, int removalFrame);
+    // Whether it has still to load the screen it was started for (the old screen lies beneath until
+    // then). A clip whose art is too short to reach its swap frame never will, and is not waited for.
+    bool Pending() const { return !swapped_ && swapFrame_ <= totalFrames(); }
 
 protected:
     virtual void Swap() = 0;
+
+private:
+    int swapFrame_;
+    bool swapped_ = false;
 };
 
 class MainTransition : public Transition {

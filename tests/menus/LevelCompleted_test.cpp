@@ -1,6 +1,8 @@
 // The level-complete screens: the reveals read from the record, and the buttons that lead on.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "menus/LevelCompleted.h"
 #include "menus/ScreenWorld.h"
 #include "shell/Transitions.h"
@@ -103,18 +105,16 @@ TEST(LevelCompleted, EachRevealReadsTheRecordWhenItsFrameComes) {
     EXPECT_EQ(child(screen, "BonusCoeur")->currentFrame(), 1);
 }
 
-TEST(LevelCompleted, TheNextLevelButtonGoesFromLevel15OnAndOtherwiseLoadsTheNextLevel) {
+TEST(LevelCompleted, TheNextLevelButtonLoadsTheNextLevelAndIsNeverShownFromLevel15On) {
     for (int level : {3, 14, 15}) {
         ScreenWorld g;
         eng::Clip* screen = complete(g, level);
         eng::Clip* next = child(screen, "BT_NextLevel");
         ASSERT_NE(next, nullptr);
-        g.w.ticks(19);
-        EXPECT_TRUE(next->visible()) << "frame 20, level " << level;
-        g.w.ticks(1);
-        EXPECT_EQ(next->visible(), level < 15) << "frame 21, level " << level;
-        g.w.ticks(40);
-        EXPECT_EQ(next->visible(), level < 15) << "frame 52, level " << level;
+        for (int frame = 1; frame <= 52; ++frame) {
+            ASSERT_EQ(next->visible(), level < 15) << "frame " << frame << ", level " << level;
+            g.w.ticks(1);
+        }
         const std::size_t before = g.w.audio.played.size();
         g.w.tap(670, 550);
         auto* t = g.game->ContainerTransition->numChildren()
@@ -128,6 +128,45 @@ TEST(LevelCompleted, TheNextLevelButtonGoesFromLevel15OnAndOtherwiseLoadsTheNext
         ASSERT_NE(t, nullptr) << level;
         EXPECT_EQ(t->Level, level + 1);
         EXPECT_EQ(g.w.played()[before], "Sound/Menu_Button_Click.mp3");
+    }
+}
+
+TEST(LevelCompleted, ATapWhereTheNextButtonPopsInAfterLevel15LeavesTheBonusLevelShut) {
+    // Frames 13 to 20 are where the art grows the button from nothing, before frame 21.
+    for (int frame : {2, 13, 15, 18, 20}) {
+        ScreenWorld g;
+        complete(g, 15);
+        g.w.ticks(frame - 1);
+        g.w.tap(670, 550);
+        g.w.ticks(40);
+        EXPECT_EQ(g.loads("Level16"), 0) << "tap on frame " << frame;
+        EXPECT_NE(g.game->findPath("ContainerMain/Level_Completed"), nullptr) << frame;
+    }
+}
+
+TEST(LevelCompleted, AButtonThePlayerCannotSeeTakesNoTap) {
+    const std::pair<const char*, std::function<void(eng::DisplayObject&, eng::DisplayObject&)>> cases[] = {
+        {"hidden", [](eng::DisplayObject& b, eng::DisplayObject&) { b.setVisible(false); }},
+        {"fully transparent", [](eng::DisplayObject& b, eng::DisplayObject&) { b.setAlpha(0); }},
+        {"on a fully transparent screen", [](eng::DisplayObject&, eng::DisplayObject& s) { s.setAlpha(0); }},
+        {"squashed to nothing", [](eng::DisplayObject& b, eng::DisplayObject&) {
+             b.setScaleX(0);
+             b.setScaleY(0);
+         }},
+        {"shown", [](eng::DisplayObject&, eng::DisplayObject&) {}},
+    };
+    for (auto& [what, make] : cases) {
+        ScreenWorld g;
+        eng::Clip* screen = complete(g, 3);
+        g.w.ticks(52);
+        eng::Clip* back = childOfClass(screen, "Bt_ToMenuSelection2");
+        ASSERT_NE(back, nullptr);
+        make(*back, *screen);
+        const std::size_t before = g.w.audio.played.size();
+        g.w.tap(512, 550);
+        const bool shown = std::string(what) == "shown";
+        EXPECT_EQ(g.game->ContainerTransition->numChildren(), shown ? 1u : 0u) << what;
+        EXPECT_EQ(g.w.audio.played.size(), before + (shown ? 1 : 0)) << what;
     }
 }
 
@@ -146,6 +185,8 @@ TEST(LevelCompleted, NextLevelLeadsIntoTheNextLevel) {
 TEST(LevelCompleted, ReplayOpensAtTheButtonAndReloadsTheSameLevel) {
     for (int level : {3, 16}) {
         ScreenWorld g;
+        // The bonus level is only ever reached, and so replayed, with every other level solved.
+        for (int n = 1; n <= 15; ++n) g.game->SaveZibou(n, true);
         complete(g, level);
         g.w.ticks(52);
         const float x = level == 16 ? 430 : 350;
@@ -165,17 +206,15 @@ TEST(LevelCompleted, ReplayOpensAtTheButtonAndReloadsTheSameLevel) {
     }
 }
 
-TEST(LevelCompleted, ToLevelSelectionAndEveryPressStartsAnotherTransition) {
+TEST(LevelCompleted, ToLevelSelection) {
     for (int level : {3, 16}) {
         ScreenWorld g;
         complete(g, level);
         g.w.ticks(52);
         const float x = level == 16 ? 590 : 512;
         g.w.tap(x, 550);
-        g.w.tap(x, 550);
-        ASSERT_EQ(g.game->ContainerTransition->numChildren(), 2u) << level;
-        for (std::size_t i = 0; i < 2; ++i)
-            EXPECT_NE(dynamic_cast<MenuSelectionTransition*>(g.game->ContainerTransition->childAt(i)), nullptr);
+        ASSERT_EQ(g.game->ContainerTransition->numChildren(), 1u) << level;
+        EXPECT_NE(dynamic_cast<MenuSelectionTransition*>(g.game->ContainerTransition->childAt(0)), nullptr);
         g.w.ticks(40);
         EXPECT_NE(g.game->findPath("ContainerMain/MenuSelection"), nullptr);
     }

@@ -22,7 +22,9 @@ struct BrowserPlatform : FakePlatform {
     "\"thai\": 14}"
 
 inline const char* kScreensArt = R"({"symbols":{
-  "Cadre_Mask": {}, "MenuMain": {"frames": 50}, "MenuSelection": {"frames": 21},
+  "Cadre_Mask": {}, "MenuMain": {"frames": 50},
+  "Bt_Level": {"hit": {"circle": [0, 0, 40]}},
+  "MenuSelection": {"frames": 21, "layers": [{"symbol": "Bt_Level", "name": "Bt_Level3", "keys": [{"f": 1, "x": 200, "y": 200}]}]},
   "Icon": {"frames": 2, "stops": [1, 2]},
   "GUI_Level": {"layers": [
      {"symbol": "Icon", "name": "BonusCoeur"}, {"symbol": "Icon", "name": "BonusTrefle"}, {"symbol": "Icon", "name": "BonusClef"}]},
@@ -42,7 +44,8 @@ inline const char* kScreensArt = R"({"symbols":{
      {"symbol": "Icon", "name": "BonusClef", "keys": [{"f": 1, "x": 670, "y": 380}]},
      {"symbol": "Bt_ReloadCurrentLevel", "keys": [{"f": 1, "x": 350, "y": 550}]},
      {"symbol": "Bt_ToMenuSelection2", "keys": [{"f": 1, "x": 512, "y": 550}]},
-     {"symbol": "Bt_NextLevel", "name": "BT_NextLevel", "keys": [{"f": 1, "x": 670, "y": 550}]}]},
+     {"symbol": "Bt_NextLevel", "name": "BT_NextLevel", "keys": [
+        {"f": 1, "x": 670, "y": 550, "sx": 0, "sy": 0, "ease": "hold"}, {"f": 12, "sx": 0, "sy": 0}, {"f": 17, "sx": 1, "sy": 1}]}]},
   "Level_Bonus_Completed": {"frames": 52, "labels": {"Bonus2": 36, "Bonus3": 41, "Bonus4": 46, "End": 51}, "stops": [52],
    "layers": [
      {"symbol": "Level_Completed_Txt", "keys": [{"f": 1, "x": 512, "y": 150}]},
@@ -106,6 +109,16 @@ struct ScreenWorld : GameWorld {
             if (!j.is_discarded() && j["type"] == "log") out.push_back(j["text"].get<std::string>());
         }
         return out;
+    }
+    // How many times the screen or scene of that class was loaded.
+    int loads(const std::string& screen) const {
+        int n = 0;
+        std::ifstream in(tracePath);
+        for (std::string line; std::getline(in, line);) {
+            auto j = nlohmann::json::parse(line, nullptr, false);
+            n += !j.is_discarded() && j["type"] == "load" && j.value("screen", "") == screen;
+        }
+        return n;
     }
     bool logged(const std::string& text) const {
         for (auto& l : logLines())

@@ -1,7 +1,9 @@
 // The root's layers, keys, lifecycle and celebrations.
 #include <gtest/gtest.h>
 
+#include "menus/ScreenWorld.h"
 #include "shell/GameWorld.h"
+#include "shell/Transitions.h"
 
 TEST(GameFlow, StartStacksFiveLayersAndShowsTheLogoWithItsMusic) {
     TempFolder d;
@@ -110,4 +112,62 @@ TEST(GameFlow, LevelCompleteRemovesTheDisplayAndItsEffectRemovesItselfOnFrame16)
     EXPECT_NE(g.game->findPath("ContainerMain/FX_Zibou_Complete"), nullptr);
     g.w.ticks(15);
     EXPECT_EQ(g.game->findPath("ContainerMain/FX_Zibou_Complete"), nullptr);
+}
+
+TEST(GameFlow, RepeatedTapsWhileATransitionPlaysLoadTheLevelOnce) {
+    struct Case {
+        const char* what;
+        int taps;
+    };
+    for (const Case c : {Case{"level button", 2}, Case{"level button", 3}, Case{"next", 2}, Case{"next", 3},
+                         Case{"replay", 3}}) {
+        ScreenWorld g;
+        const std::string what = c.what;
+        float x = 200, y = 200;
+        std::string level = "Level3";
+        if (what == "level button") {
+            g.game->LoadMenuSelection();
+            g.w.ticks(2);
+        } else {
+            g.game->LevelComplete(100, 100);
+            g.w.ticks(52);
+            x = what == "next" ? 670 : 350, y = 550;
+            if (what == "next") level = "Level4";
+        }
+        const int before = g.loads(level);
+        for (int i = 0; i < c.taps; ++i) g.w.tap(x, y);  // two ticks each, all before frame 10
+        g.w.ticks(60);
+        EXPECT_EQ(g.loads(level) - before, 1) << c.taps << " taps on " << what;
+        EXPECT_EQ(g.game->ContainerTransition->numChildren(), 0u);
+        // Once the transition has swapped the screen, the new screen's controls lead on again.
+        g.game->LoadTransitionToMenuSelection();
+        EXPECT_EQ(g.game->ContainerTransition->numChildren(), 1u) << what;
+    }
+}
+
+TEST(GameFlow, ASecondTransitionWaitsOnlyUntilTheFirstHasSwappedTheScreen) {
+    ScreenWorld g;
+    g.game->LoadTransitionToLevel(0, 0, 4);
+    g.w.ticks(9);  // LevelTransition on frame 10
+    g.game->LoadTransitionToMenuSelection();
+    g.game->LoadTransitionToNextLevel(5);
+    EXPECT_EQ(g.game->ContainerTransition->numChildren(), 1u);
+    g.w.ticks(1);
+    EXPECT_NE(g.game->findPath("ContainerMain/Level4"), nullptr);
+    g.game->LoadTransitionToNextLevel(5);
+    EXPECT_EQ(g.game->ContainerTransition->numChildren(), 2u) << "the first still plays out over the new level";
+}
+
+TEST(GameFlow, TheBonusLevelOpensOnlyWhenZibouIsFoundInAllFifteenLevels) {
+    for (int solved : {0, 14, 15}) {
+        for (bool next : {false, true}) {
+            ScreenWorld g;
+            for (int n = 1; n <= solved; ++n) g.game->SaveZibou(n, true);
+            if (next) g.game->LoadTransitionToNextLevel(16);
+            else g.game->LoadTransitionToLevel(100, 100, 16);
+            g.w.ticks(40);
+            EXPECT_EQ(g.loads("Level16"), solved == 15 ? 1 : 0) << solved << " solved, next " << next;
+            EXPECT_EQ(g.logged("le niveau bonus est encore fermé"), solved < 15) << solved;
+        }
+    }
 }
