@@ -48,7 +48,7 @@ protected:
     void Pressed() override;
 };
 
-// Resets the record (not flushed: the next writer or the app's close writes it) and shows the main menu.
+// Resets the record, which the reset writes to the store at once, and shows the main menu.
 class Bt_Quit_SupprDatas : public BT {
 public:
     using BT::BT;

@@ -45,7 +45,9 @@ std::string optionsArt() {
       "Bt_Medium": {"hit": {"circle": [0, 0, 30]}},
       "Bt_High": {"hit": {"circle": [0, 0, 30]}},
       "Bt_Options_EraseDatas": {"hit": {"circle": [0, 0, 40]}},
-      "PopUpResetDatas": {"frames": 14, "labels": {)" + codes + R"(}, "stops": )" + stops + R"(}
+      "PopUpResetDatas": {"frames": 14, "labels": {)" + codes + R"(}, "stops": )" + stops + R"(, "layers": [
+         {"symbol": "Bt_Quit_SupprDatas", "name": "Bt_Quit_SupprDatas", "keys": [{"f": 1, "x": -100, "y": 150}]}]},
+      "Bt_Quit_SupprDatas": {"hit": {"circle": [0, 0, 40]}}
     }})";
 }
 
@@ -244,4 +246,27 @@ TEST(MenuOptions, EraseButtonOpensTheConfirmationOverTheScreenAndErasesNothing) 
     EXPECT_EQ(g.screen(), screen);
     EXPECT_EQ(g.storeFile(), record);
     EXPECT_EQ(g.game->LoadLanguage(), "it");
+}
+
+TEST(MenuOptions, ConfirmingTheEraseWritesTheFreshRecordToTheStoreAtOnce) {
+    OptionsWorld g("it");
+    for (int level = 1; level <= 15; ++level) g.game->SaveZibou(level, true);
+    g.game->SaveBonusClef(7, true);
+    g.game->Save(16, 3, true);
+    g.game->AddZibouCount();
+    g.game->SaveQuality(1);
+    g.game->SaveLanguage("ru");
+    g.w.tap(kEraseX, kEraseY);
+    g.w.ticks(20);
+    g.w.tap(412, 534);  // Bt_Quit_SupprDatas, on the pop-up at the stage centre
+    ASSERT_NE(g.game->findPath("ContainerMain/MenuMain"), nullptr);
+
+    // Read back while the game still runs: a kill now must not bring the old progress back.
+    eng::LocalStore disk(g.data.path.string(), Game::kStoreName);
+    const eng::Value* onDisk = disk.get(Game::kRecordKey);
+    ASSERT_NE(onDisk, nullptr);
+    eng::Value::List fresh{eng::Value::List{true, 0, 3, "it"}};
+    for (int level = 1; level <= 15; ++level) fresh.push_back(eng::Value::List(4, eng::Value(false)));
+    fresh.push_back(eng::Value::List(5, eng::Value(false)));
+    EXPECT_EQ(eng::encodeValue(*onDisk), eng::encodeValue(eng::Value(fresh)));
 }
