@@ -1,6 +1,7 @@
 #include "menus/MenuMain.h"
 
 #include "engine/Engine.h"
+#include "menus/ParentalControl.h"
 #include "shell/Game.h"
 #include "shell/SoundControl.h"
 
@@ -55,7 +56,13 @@ void Bt_Jouer::Pressed() {
 
 void Bt_Options::Pressed() {
     SoundControl::PlaySound("Menu_Button_Click");
-    if (Game* g = Game::Of(*this)) g->LoadMenuOptions();
+    Game* g = Game::Of(*this);
+    if (!g) return;
+    // The options erase all progress and change the language: a child who cannot read must not get
+    // there in a tap, so the way leads through the parental gate.
+    g->LoadPopUp("ParentalControl");
+    eng::DisplayObject* p = g->ContainerPopUp->numChildren() ? g->ContainerPopUp->childAt(0) : nullptr;
+    if (auto* gate = dynamic_cast<ParentalControl*>(p)) gate->ParentalControlActionType = ParentalControl::kOpensOptions;
 }
 
 void Bt_BackToMenuMain::Pressed() {

@@ -18,6 +18,7 @@ protected:
     void Pressed() override;
 };
 
+// Opens the parental gate; only its right answer goes on to the options screen.
 class Bt_Options : public BT {
 public:
     using BT::BT;

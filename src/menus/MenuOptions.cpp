@@ -88,6 +88,11 @@ void Bt_Options_EraseDatas::Pressed() {
     if (Game* g = Game::Of(*this)) g->LoadPopUp("PopUpResetDatas");
 }
 
+void Bt_Options_Newsletter::Pressed() {
+    SoundControl::PlaySound("Menu_Button_Click");
+    if (Game* g = Game::Of(*this)) g->LoadPopUp("PopUpNewsletter");
+}
+
 void RegisterOptionsClasses(eng::Registry& r) {
     r.add<MenuOptions>("MenuOptions");
     r.add<Bt_Options_Lang>("Bt_Options_Lang");
@@ -96,6 +101,7 @@ void RegisterOptionsClasses(eng::Registry& r) {
     r.add<Bt_Medium>("Bt_Medium");
     r.add<Bt_High>("Bt_High");
     r.add<Bt_Options_EraseDatas>("Bt_Options_EraseDatas");
+    r.add<Bt_Options_Newsletter>("Bt_Options_Newsletter");
     // A language button shows the frame of its code, "en" included, and marks itself through Cadre.
     AddAssetRules({
         {"Bt_Options_Lang", 14, {"en", "de", "es", "fr", "it", "ja", "ko", "zh-CN", "hi", "ms", "nl", "pt", "ru", "thai"},
@@ -103,5 +109,6 @@ void RegisterOptionsClasses(eng::Registry& r) {
         {"Bt_Options_Lang_Cadre", 2, {}, {}},
         {"Bt_Options_Quality", 3, {}, {"Bt_Low", "Bt_Medium", "Bt_High", "Button_Handler"}},
         {"Bt_Options_EraseDatas", 1, {}, {}},
+        {"Bt_Options_Newsletter", 1, {}, {}},
     });
 }

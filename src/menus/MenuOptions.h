@@ -1,4 +1,5 @@
-// The options screen: fourteen language buttons, the quality selector and the erase-data button.
+// The options screen, behind the parental gate: fourteen language buttons, the quality selector, the
+// erase-data button and the way to the newsletter pop-up.
 // The screen keeps no state of its own: the language lives in the record, and choosing one rebuilds
 // the screen so that it opens on the new language's frame. The quality selector is not connected:
 // its buttons only sound, and its playhead runs through its three frames while the screen is shown.
@@ -64,6 +65,15 @@ public:
 };
 
 class Bt_Options_EraseDatas : public BT {
+public:
+    using BT::BT;
+
+protected:
+    void Pressed() override;
+};
+
+// Opens the newsletter pop-up over the options screen, where only a grown-up gets.
+class Bt_Options_Newsletter : public BT {
 public:
     using BT::BT;
 

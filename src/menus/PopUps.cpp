@@ -5,11 +5,15 @@
 #include "shell/Game.h"
 #include "shell/SoundControl.h"
 
+#ifndef ZIBOU_SITE_URL
+#define ZIBOU_SITE_URL "https://www.peekwood.example"
+#endif
+
 namespace {
-// The maker's web site. Only this fixed address and the fixed page paths below are ever opened, so
-// nothing read at run time can change what the browser is given. The ".example" name is reserved and
-// never resolves: it stands until the maker's own host is set here.
-constexpr std::string_view kMakerSite = "https://www.peekwood.example";
+// The maker's web site, fixed when the game is built (the ZIBOU_SITE_URL setting). Only this address
+// and the fixed page paths below are ever opened, so nothing read at run time can change what the
+// browser is given. The default ".example" name is reserved and never resolves.
+constexpr std::string_view kMakerSite = ZIBOU_SITE_URL;
 }  // namespace
 
 PopUp::PopUp(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
@@ -53,7 +57,9 @@ std::string Bt_YES_NewsLetter::PageUrl(std::string_view platformTag) {
     const std::string_view page = platformTag == "iOS"      ? "/zibouapps/appsios.html"
                                   : platformTag == "Ostrel" ? "/zibouapps/appsostrel.html"
                                                             : "/zibouapps/";
-    return std::string(kMakerSite) + std::string(page);
+    std::string site(kMakerSite);
+    while (!site.empty() && site.back() == '/') site.pop_back();  // a host set with a trailing slash
+    return site + std::string(page);
 }
 
 void Bt_YES_NewsLetter::Pressed() {

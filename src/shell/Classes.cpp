@@ -74,7 +74,7 @@ std::vector<AssetRule> GameAssetRules() {
         {"MenuSelection", 2, {}, {"Bt_Level_Bonus", "ZibouCount", "CoeurCount", "TrefleCount", "ClefCount"}},
         {"MenuOptions", 14, langs, {"Bt_Lang_de", "Bt_Lang_en", "Bt_Lang_es", "Bt_Lang_fr", "Bt_Lang_hi", "Bt_Lang_it",
                                     "Bt_Lang_ja", "Bt_Lang_ko", "Bt_Lang_ms", "Bt_Lang_nl", "Bt_Lang_pt", "Bt_Lang_ru",
-                                    "Bt_Lang_thai", "Bt_Lang_zh_CN"}},
+                                    "Bt_Lang_thai", "Bt_Lang_zh_CN", "Bt_Options_EraseDatas", "Bt_Options_Newsletter"}},
         {"PopUpQuit", 14, langs, {"zone", "Bt_Quit_YES"}},
         {"PopUpResetDatas", 14, langs, {"zone", "Bt_Quit_SupprDatas"}},
         {"PopUpNewsletter", 14, langs, {"zone", "Bt_YES_NewsLetter"}},

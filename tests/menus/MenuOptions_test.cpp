@@ -30,6 +30,7 @@ std::string optionsArt() {
       "MenuOptions": {"frames": 14, "labels": {)") + codes + R"(}, "stops": )" + stops + R"(, "layers": [)" + buttons + R"(
          {"symbol": "Bt_Options_Quality", "name": "Bt_Options_Quality", "keys": [{"f": 1, "x": 300, "y": 400}]},
          {"symbol": "Bt_Options_EraseDatas", "name": "Bt_Options_EraseDatas", "keys": [{"f": 1, "x": 800, "y": 400}]},
+         {"symbol": "Bt_Options_Newsletter", "name": "Bt_Options_Newsletter", "keys": [{"f": 1, "x": 960, "y": 600}]},
          {"text": {"id": "IDS_QUALITY_TITLE"}, "name": "QualityTitle"}]},
       "Bt_Options_Lang": {"frames": 14, "labels": {"en": 1, )" + codes + R"(}, "stops": )" + stops + R"(,
          "hit": {"rect": [-30, -30, 60, 60]}, "layers": [{"symbol": "Bt_Options_Lang_Cadre", "name": "Cadre"}]},
@@ -47,7 +48,9 @@ std::string optionsArt() {
       "Bt_Options_EraseDatas": {"hit": {"circle": [0, 0, 40]}},
       "PopUpResetDatas": {"frames": 14, "labels": {)" + codes + R"(}, "stops": )" + stops + R"(, "layers": [
          {"symbol": "Bt_Quit_SupprDatas", "name": "Bt_Quit_SupprDatas", "keys": [{"f": 1, "x": -100, "y": 150}]}]},
-      "Bt_Quit_SupprDatas": {"hit": {"circle": [0, 0, 40]}}
+      "Bt_Quit_SupprDatas": {"hit": {"circle": [0, 0, 40]}},
+      "Bt_Options_Newsletter": {"hit": {"circle": [0, 0, 40]}},
+      "PopUpNewsletter": {"frames": 14, "labels": {)" + codes + R"(}, "stops": )" + stops + R"(}
     }})";
 }
 
@@ -269,4 +272,14 @@ TEST(MenuOptions, ConfirmingTheEraseWritesTheFreshRecordToTheStoreAtOnce) {
     for (int level = 1; level <= 15; ++level) fresh.push_back(eng::Value::List(4, eng::Value(false)));
     fresh.push_back(eng::Value::List(5, eng::Value(false)));
     EXPECT_EQ(eng::encodeValue(*onDisk), eng::encodeValue(eng::Value(fresh)));
+}
+
+TEST(MenuOptions, TheNewsletterButtonOpensItsPopUpOverTheScreen) {
+    OptionsWorld g;
+    eng::DisplayObject* screen = g.screen();
+    g.w.tap(960, 600);
+    ASSERT_EQ(g.game->ContainerPopUp->numChildren(), 1u);
+    EXPECT_EQ(g.game->ContainerPopUp->childAt(0)->className(), "PopUpNewsletter");
+    EXPECT_EQ(g.screen(), screen);
+    EXPECT_EQ(g.count("Sound/Menu_Button_Click.mp3"), 1);
 }

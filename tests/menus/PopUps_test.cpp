@@ -122,7 +122,7 @@ TEST(PopUps, TheAppsPageDependsOnlyOnThePlatformTag) {
         {"iOS; rm -rf ~", "/zibouapps/"},
     };
     const std::string site = Bt_YES_NewsLetter::PageUrl("");
-    ASSERT_EQ(site.rfind("https://", 0), 0u);
+    ASSERT_NE(site.find("://"), std::string::npos) << "a scheme and a host, set when the game is built";
     const std::string host = site.substr(0, site.size() - std::string("/zibouapps/").size());
     for (auto& [tag, page] : cases) EXPECT_EQ(Bt_YES_NewsLetter::PageUrl(tag), host + page) << tag;
     ScreenWorld g;

@@ -22,7 +22,10 @@ struct BrowserPlatform : FakePlatform {
     "\"thai\": 14}"
 
 inline const char* kScreensArt = R"({"symbols":{
-  "Cadre_Mask": {}, "MenuMain": {"frames": 50},
+  "Cadre_Mask": {},
+  "Bt_Options": {"hit": {"circle": [0, 0, 44]}},
+  "MenuMain": {"frames": 50, "layers": [{"symbol": "Bt_Options", "name": "Bt_Options", "keys": [{"f": 1, "x": 924, "y": 98}]}]},
+  "MenuOptions": {)" ZIBOU_LANGUAGE_FRAMES R"(},
   "Bt_Level": {"hit": {"circle": [0, 0, 40]}},
   "MenuSelection": {"frames": 21, "layers": [{"symbol": "Bt_Level", "name": "Bt_Level3", "keys": [{"f": 1, "x": 200, "y": 200}]}]},
   "Icon": {"frames": 2, "stops": [1, 2]},
@@ -110,6 +113,7 @@ struct ScreenWorld : GameWorld {
         }
         return out;
     }
+    std::string storeFile() const { return readFile(dir.path / (std::string(Game::kStoreName) + ".json")); }
     // How many times the screen or scene of that class was loaded.
     int loads(const std::string& screen) const {
         int n = 0;

@@ -216,6 +216,8 @@ def buttons():
     # options buttons
     erase = put("buttons/erase_datas.svg", ((-58, -58, 116, 126), P.round_body(50, "#e8533c", rim=5) + P.icon_trash(1.45), []))
     sym(F, "Bt_Options_EraseDatas", hit={"circle": [0, 0, 54]}, layers=[svg(erase)])
+    news = put("buttons/options_newsletter.svg", ((-48, -48, 96, 104), P.round_body(40, "#3dbb4a") + P.icon_envelope(1.3, "#3dbb4a"), []))
+    sym(F, "Bt_Options_Newsletter", hit={"circle": [0, 0, 44]}, layers=[svg(news)])
     for n, name in ((1, "Bt_Low"), (2, "Bt_Medium"), (3, "Bt_High")):
         q = put("buttons/quality_%d.svg" % n, ((-44, -44, 88, 96), P.round_body(37, "#3aa7ff") + P.icon_bars(n, 1.15, "#3aa7ff"), []))
         sym(F, name, hit={"circle": [0, 0, 40]}, layers=[svg(q)])
@@ -495,6 +497,8 @@ def options():
         child("Bt_Options_Quality", name="Bt_Options_Quality", keys=at(320, 560)),
         child("Bt_Options_EraseDatas", name="Bt_Options_EraseDatas", keys=at(804, 600)),
         child("Bt_BackToMenuMain", name="Bt_BackToMenuMain", keys=at(62, 50)),
+        # the grown-ups' corner, opposite the way home: the newsletter pop-up
+        child("Bt_Options_Newsletter", name="Bt_Options_Newsletter", keys=at(950, 58)),
     ]
     n = len(T.FRAME_CODES)
     sym(F, "MenuOptions", frames=n, labels=labels, stops=list(range(1, n + 1)), layers=L)

@@ -105,6 +105,18 @@ def icon_trash(s):
     ], "scale(%g)" % s)]
 
 
+def icon_envelope(s, col):
+    """A letter with its flap closed by a little heart: the way to the maker's news."""
+    return [group([
+        path(rrect_d(-22, -15, 44, 31, 5), fill=WHITE, stroke=OUTLINE, stroke_width=4.5 / s, stroke_linejoin="round"),
+        path("M -20 14 L -4 1 M 20 14 L 4 1", fill="none", stroke=shade(col, 0.78), stroke_width=3 / s, stroke_linecap="round"),
+        path("M -21 -13 L 0 4 L 21 -13", fill="none", stroke=OUTLINE, stroke_width=4 / s, stroke_linejoin="round",
+             stroke_linecap="round"),
+        path("M 0 -1 C -3 -5 -9 -3 -7 2 C -6 4 -3 6 0 9 C 3 6 6 4 7 2 C 9 -3 3 -5 0 -1 Z", fill="#e8333c",
+             stroke=OUTLINE, stroke_width=2.5 / s, stroke_linejoin="round"),
+    ], "translate(0 1) scale(%g)" % s)]
+
+
 def icon_bars(n, s, col):
     out = []
     for i in range(3):
