@@ -12,7 +12,8 @@ bool number(const std::string& s, T& out) {
 
 const char* usageText() {
     return "usage: zibou [--data-dir DIR] [--seed N] [--quality low|medium|high] [--fullscreen]\n"
-           "             [--headless] [--frames N] [--script FILE] [--trace FILE] [--level N] [--check-assets]\n";
+           "             [--headless] [--frames N] [--script FILE] [--trace FILE] [--level N] [--check-assets]\n"
+           "             [--debug-overlay]\n";
 }
 
 bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& err) {
@@ -57,6 +58,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
                 return err = "--level wants a level from 1 to 16, not '" + v + "'", false;
         } else if (a == "--check-assets") {
             o.checkAssets = true;
+        } else if (a == "--debug-overlay") {
+            o.debugOverlay = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else {

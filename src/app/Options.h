@@ -16,6 +16,7 @@ struct Options {
     std::string trace;
     int level = 0;
     bool checkAssets = false;
+    bool debugOverlay = false;
     bool help = false;
 };
 

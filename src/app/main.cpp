@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
     auto game = std::make_shared<Game>(engine, Game::Config{dataDir, assets + "/strings"});
     engine.setRoot(game);
     game->Start(opt.level);
+    if (opt.debugOverlay) game->ShowDebugOverlay(opt.headless ? nullptr : eng::realTimeMs);
     engine.activate();
 
     int rc = 0;

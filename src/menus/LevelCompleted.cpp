@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Registry.h"
+#include "menus/Debug.h"
 #include "menus/LanguageFrames.h"
 #include "menus/ParentalControl.h"
 #include "menus/PopUps.h"
@@ -95,6 +96,7 @@ void RegisterScreenClasses(eng::Registry& r) {
     r.add<Bt_Close_PopUp>("Bt_Close_PopUp");
     r.addBase<Banniere>("Banniere");
     r.add<ParentalControl>("ParentalControl");
+    r.add<Debug>("Debug");
     // The gate's answer buttons are plain menu buttons: the gate itself listens to them.
     r.add<BT>("Bt_ParentalControl_Answer");
 
@@ -106,5 +108,6 @@ void RegisterScreenClasses(eng::Registry& r) {
         {"Level_Completed_Txt", 14, langs, {}},
         {"ParentalControl", 14, langs, {"zone", "QuestionTxt", "Button1", "Button2", "Button3"}},
         {"Bt_ParentalControl_Answer", 1, {}, {"Txt"}},
+        {"Debug", 1, {}, {"AllZibous", "AllBonus"}},
     });
 }

@@ -84,6 +84,6 @@ protected:
     void Pressed() override;
 };
 
-// Registers the level-complete screens, the pop-ups with their buttons, the banner and the parental gate,
-// and what the checker must find in their art.
+// Registers the level-complete screens, the pop-ups with their buttons, the banner, the parental gate
+// and the developer overlay, and what the checker must find in their art.
 void RegisterScreenClasses(eng::Registry& r);

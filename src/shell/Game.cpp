@@ -276,6 +276,15 @@ void Game::BonusPersoComplete(float x, float y, int perso) {
             1.0f);
 }
 
+void Game::ShowDebugOverlay(double (*clockMs)()) {
+    debugClock_ = clockMs;
+    if (ContainerDebug->parent()) return;
+    addChild(ContainerDebug);
+    place(*ContainerDebug, engine().create("Debug"));
+}
+
+double Game::DebugClockMs() const { return debugClock_ ? debugClock_() : engine().nowMs(); }
+
 void Game::QuitGame() { engine().platform().quit(); }
 
 void Game::GameActivate() {

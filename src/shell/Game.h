@@ -72,6 +72,12 @@ public:
     void BonusComplete(float x, float y, int type);
     void BonusPersoComplete(float x, float y, int perso);
 
+    // The developer overlay: stacks ContainerDebug above every other layer and places `Debug` in
+    // it. Its frame rate is measured against `clockMs` (the wall clock in play), or against the
+    // engine's own clock when none is given.
+    void ShowDebugOverlay(double (*clockMs)() = nullptr);
+    double DebugClockMs() const;
+
     void QuitGame();
     std::string CheckOS() const { return TypeOS; }
     void GameActivate();
@@ -121,4 +127,5 @@ private:
     void iconPop(const char* guiClass, const char* iconName, float from, float to);
 
     Config cfg_;
+    double (*debugClock_)() = nullptr;
 };

@@ -24,10 +24,19 @@ struct BrowserPlatform : FakePlatform {
 inline const char* kScreensArt = R"({"symbols":{
   "Cadre_Mask": {},
   "Bt_Options": {"hit": {"circle": [0, 0, 44]}},
-  "MenuMain": {"frames": 50, "layers": [{"symbol": "Bt_Options", "name": "Bt_Options", "keys": [{"f": 1, "x": 924, "y": 98}]}]},
+  "MenuMain": {"frames": 50, "layers": [{"symbol": "Bt_Options", "name": "Bt_Options", "keys": [{"f": 1, "x": 924, "y": 98}]},
+     {"symbol": "Icon", "name": "cadre_Gold"}]},
   "MenuOptions": {)" ZIBOU_LANGUAGE_FRAMES R"(},
-  "Bt_Level": {"hit": {"circle": [0, 0, 40]}},
-  "MenuSelection": {"frames": 21, "layers": [{"symbol": "Bt_Level", "name": "Bt_Level3", "keys": [{"f": 1, "x": 200, "y": 200}]}]},
+  "Bt_Level": {"hit": {"circle": [0, 0, 40]}, "layers": [{"symbol": "Icon", "name": "Zibou"}]},
+  "Bt_Level16": {"class": "Bt_LevelBonus", "hit": {"circle": [0, 0, 40]}},
+  "MenuSelection": {"frames": 21, "layers": [
+     {"symbol": "Bt_Level", "name": "Bt_Level3", "keys": [{"f": 1, "x": 200, "y": 200}]},
+     {"symbol": "Bt_Level16", "name": "Bt_Level_Bonus", "keys": [{"f": 1, "x": 800, "y": 600}]},
+     {"text": {"dynamic": "0/15"}, "name": "ZibouCount"}]},
+  "Debug_Button": {"hit": {"circle": [0, 0, 20]}},
+  "Debug": {"layers": [
+     {"symbol": "Debug_Button", "name": "AllZibous", "keys": [{"f": 1, "x": 560, "y": 30}]},
+     {"symbol": "Debug_Button", "name": "AllBonus", "keys": [{"f": 1, "x": 612, "y": 30}]}]},
   "Icon": {"frames": 2, "stops": [1, 2]},
   "GUI_Level": {"layers": [
      {"symbol": "Icon", "name": "BonusCoeur"}, {"symbol": "Icon", "name": "BonusTrefle"}, {"symbol": "Icon", "name": "BonusClef"}]},

@@ -599,6 +599,28 @@ def completed():
         sym(F, name, frames=52, labels=labels, stops=[52], layers=L)
 
 
+# ---- developer overlay -----------------------------------------------------------------------------
+
+def debug_overlay():
+    """A dark strip at the top of the stage: the frame rate text (made by the code, on the left) and two
+    small buttons that mark every Zibou, or every heart, clover and key, as found."""
+    F = "debug.json"
+    strip = put("debug/strip.svg", ((-4, -4, 272, 64), [
+        P.path(D.rrect_d(0, 0, 264, 52, 16), fill=OUTLINE, opacity="0.72"),
+        P.path(D.rrect_d(0, 0, 264, 52, 16), fill="none", stroke="#ffffff", stroke_width=2, opacity="0.5")], []))
+    zibou = put("debug/all_zibous.svg", ((-26, -26, 52, 56), P.round_body(21, "#3aa7ff", rim=3.5) + [
+        '<g transform="translate(0 2) scale(0.62)">%s</g>' % "".join(P.zibou_face())], []))
+    star = put("debug/all_bonus.svg", ((-26, -26, 52, 56), P.round_body(21, "#f5c518", rim=3.5) + [
+        P.path(P.rounded_star_d(0, 1, 13, 6), fill="#ffffff", stroke=OUTLINE, stroke_width=3, stroke_linejoin="round")], []))
+    sym(F, "Debug_Bt_AllZibous", hit={"circle": [0, 0, 23]}, layers=[svg(zibou)])
+    sym(F, "Debug_Bt_AllBonus", hit={"circle": [0, 0, 23]}, layers=[svg(star)])
+    sym(F, "Debug", hit=NO_HIT, layers=[
+        svg(strip, keys=at(380, 4)),
+        child("Debug_Bt_AllZibous", name="AllZibous", keys=at(560, 30)),
+        child("Debug_Bt_AllBonus", name="AllBonus", keys=at(612, 30)),
+    ])
+
+
 def main():
     if os.path.isdir(OUT):
         shutil.rmtree(OUT)
@@ -607,6 +629,7 @@ def main():
     selection()
     options()
     completed()
+    debug_overlay()
     for fname, symbols in sorted(FILES.items()):
         with open(os.path.join(OUT, fname), "w", encoding="utf-8", newline="\n") as f:
             f.write(dump({"symbols": symbols}))
