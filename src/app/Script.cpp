@@ -2,37 +2,8 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace {
-
-std::vector<std::string> words(const std::string& line) {
-    std::vector<std::string> out;
-    std::istringstream in(line);
-    std::string w;
-    while (in >> w) out.push_back(w);
-    return out;
-}
-
-bool toFloat(const std::string& s, float& v) {
-    try {
-        std::size_t used = 0;
-        v = std::stof(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
-    }
-}
-
-bool toLong(const std::string& s, long& v) {
-    try {
-        std::size_t used = 0;
-        v = std::stol(s, &used);
-        return used == s.size() && v >= 0;
-    } catch (...) {
-        return false;
-    }
-}
 
 bool isInside(const eng::DisplayObject* t, const eng::DisplayObject* obj) {
     for (; t; t = t->parent())
@@ -41,64 +12,6 @@ bool isInside(const eng::DisplayObject* t, const eng::DisplayObject* obj) {
 }
 
 }  // namespace
-
-bool parseScript(const std::string& text, std::vector<ScriptCommand>& out, std::string& err) {
-    std::istringstream in(text);
-    std::string line;
-    int no = 0;
-    while (std::getline(in, line)) {
-        ++no;
-        if (auto h = line.find('#'); h != std::string::npos) line.erase(h);
-        auto w = words(line);
-        if (w.empty()) continue;
-        ScriptCommand c;
-        c.line = no;
-        const std::string& op = w[0];
-        auto bad = [&](const std::string& why) {
-            err = "script line " + std::to_string(no) + ": " + why + ": " + line;
-            return false;
-        };
-        auto need = [&](std::size_t n) { return w.size() == n + 1; };
-        if (op == "wait") {
-            if (!need(1) || !toLong(w[1], c.n)) return bad("wait wants a tick count");
-            c.kind = ScriptCommand::Wait;
-        } else if (op == "tap") {
-            if (!need(2) || !toFloat(w[1], c.x) || !toFloat(w[2], c.y)) return bad("tap wants X Y");
-            c.kind = ScriptCommand::Tap;
-        } else if (op == "down" || op == "move" || op == "up") {
-            long id = 0;
-            if (!need(3) || !toLong(w[1], id) || !toFloat(w[2], c.x) || !toFloat(w[3], c.y))
-                return bad(op + " wants ID X Y");
-            c.id = static_cast<int>(id);
-            c.kind = op == "down" ? ScriptCommand::Down : op == "move" ? ScriptCommand::Move : ScriptCommand::Up;
-        } else if (op == "tap-object" || op == "tap-class" || op == "screenshot" || op == "dump-tree") {
-            if (!need(1)) return bad(op + " wants one argument");
-            c.text = w[1];
-            c.kind = op == "tap-object"   ? ScriptCommand::TapObject
-                     : op == "tap-class"  ? ScriptCommand::TapClass
-                     : op == "screenshot" ? ScriptCommand::Screenshot
-                                          : ScriptCommand::DumpTree;
-        } else if (op == "wait-for") {
-            if (!need(2) || !toLong(w[2], c.n)) return bad("wait-for wants NAME N");
-            c.text = w[1];
-            c.kind = ScriptCommand::WaitFor;
-        } else if (op == "key") {
-            if (!need(1)) return bad("key wants back, menu or search");
-            c.kind = ScriptCommand::KeyPress;
-            if (w[1] == "back") c.key = eng::Key::Back;
-            else if (w[1] == "menu") c.key = eng::Key::Menu;
-            else if (w[1] == "search") c.key = eng::Key::Search;
-            else return bad("key wants back, menu or search");
-        } else if (op == "deactivate" || op == "activate") {
-            if (!need(0)) return bad(op + " takes no argument");
-            c.kind = op == "activate" ? ScriptCommand::Activate : ScriptCommand::Deactivate;
-        } else {
-            return bad("unknown command '" + op + "'");
-        }
-        out.push_back(std::move(c));
-    }
-    return true;
-}
 
 bool findTapPoint(eng::Engine& e, eng::DisplayObject* obj, eng::Point& out) {
     if (!obj || !obj->visibleOnStage()) return false;
@@ -134,6 +47,7 @@ eng::DisplayObject* topmostOfClass(eng::Engine& e, eng::DisplayObject* n, const 
     return nullptr;
 }
 
+// Clips and text fields, which is what a reader of a screen needs; the drawn shapes would only bury them.
 nlohmann::json treeJson(const eng::DisplayObject& n) {
     nlohmann::json j;
     j["name"] = n.name();
@@ -143,12 +57,16 @@ nlohmann::json treeJson(const eng::DisplayObject& n) {
         j["label"] = std::string(c->currentLabel());
         j["playing"] = c->isPlaying();
     }
+    if (n.kind() == eng::NodeKind::Text) j["text"] = static_cast<const eng::TextField&>(n).text();
     j["visible"] = n.visible();
     j["x"] = n.x();
     j["y"] = n.y();
+    j["scaleX"] = n.scaleX();
+    j["scaleY"] = n.scaleY();
+    j["alpha"] = n.alpha();
     nlohmann::json kids = nlohmann::json::array();
     for (auto& c : n.children())
-        if (c->kind() == eng::NodeKind::Clip) kids.push_back(treeJson(*c));
+        if (c->kind() != eng::NodeKind::Shape) kids.push_back(treeJson(*c));
     j["children"] = kids;
     return j;
 }
@@ -158,7 +76,10 @@ eng::DisplayObject* findTouchableOfClass(eng::Engine& e, const std::string& cls,
     return e.root() ? topmostOfClass(e, e.root(), cls, at) : nullptr;
 }
 
-std::string dumpTree(const eng::DisplayObject& root) { return treeJson(root).dump(1); }
+std::string dumpTree(const eng::DisplayObject& root) {
+    // A name or text from outside files may hold bytes that are not UTF-8; they must not stop the dump.
+    return treeJson(root).dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 ScriptRunner::ScriptRunner(eng::Engine& e, std::function<bool()> tick, std::function<bool(const std::string&)> shot)
     : e_(e), tick_(std::move(tick)), screenshot_(std::move(shot)) {}

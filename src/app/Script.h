@@ -1,26 +1,14 @@
-// Scripted runs: one command a line, '#' starts a comment. The commands drive the engine exactly as
-// a player would (touches and the primary pointer, keys, activation) and can save what the stage
-// shows. A bad line is reported with its number before anything runs.
+// Scripted runs: the commands of a parsed script drive the engine exactly as a player would (touches
+// and the primary pointer, keys, activation) and can save what the stage shows. The whole script is
+// parsed before anything runs, so a bad line stops the run before it starts.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "app/ScriptParse.h"
 #include "engine/Engine.h"
-
-struct ScriptCommand {
-    enum Kind { Wait, Tap, Down, Move, Up, TapObject, TapClass, WaitFor, KeyPress, Deactivate, Activate, Screenshot, DumpTree };
-    Kind kind = Wait;
-    int line = 0;
-    long n = 0;
-    int id = 0;
-    float x = 0, y = 0;
-    std::string text;
-    eng::Key key = eng::Key::Other;
-};
-
-bool parseScript(const std::string& text, std::vector<ScriptCommand>& out, std::string& error);
 
 // A stage point where a tap reaches `obj` (or one of its parts); false when it is hidden or covered.
 bool findTapPoint(eng::Engine& e, eng::DisplayObject* obj, eng::Point& out);

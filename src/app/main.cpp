@@ -1,9 +1,11 @@
 // zibou: the game, in a window or headless for scripted runs and tests.
+#include <signal.h>
+
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "app/CheckAssets.h"
 #include "app/Options.h"
@@ -38,6 +40,37 @@ std::string locate(const char* var, const char* sub, const char* probe, const ch
     return builtIn;
 }
 
+volatile std::sig_atomic_t gStopAsked = 0;
+
+extern "C" void onStopSignal(int) { gStopAsked = 1; }
+
+// SIGINT and SIGTERM end the loop at the next frame, so the game closes as it does normally and the
+// store writes what it holds. A second signal finds the default action back and ends the program at once.
+void catchStopSignals() {
+    struct sigaction sa = {};
+    sa.sa_handler = onStopSignal;
+    sa.sa_flags = SA_RESETHAND;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+}
+
+// A script is a few hundred lines; a bigger file is not a script.
+constexpr std::size_t kMaxScriptBytes = 4 << 20;
+
+bool readScript(const std::string& path, std::string& text, std::string& err) {
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) return err = "script " + path + " is a folder, not a file", false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return err = "cannot read script " + path, false;
+    text.resize(kMaxScriptBytes + 1);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) return err = "cannot read script " + path, false;
+    if (text.size() > kMaxScriptBytes) return err = "script " + path + " is over 4 MiB, too big for a script", false;
+    return true;
+}
+
 std::string defaultDataDir() {
     const std::string out = eng::userDataFolder("Peekwood", "Zibou");
     return out.empty() ? std::string(".") : out;
@@ -58,18 +91,14 @@ int main(int argc, char** argv) {
     }
     std::vector<ScriptCommand> script;
     if (!opt.script.empty()) {
-        std::ifstream in(opt.script);
-        if (!in) {
-            std::fprintf(stderr, "zibou: cannot read script %s\n", opt.script.c_str());
-            return 2;
-        }
-        std::stringstream ss;
-        ss << in.rdbuf();
-        if (!parseScript(ss.str(), script, err)) {
+        std::string text;
+        if (!readScript(opt.script, text, err) || !parseScript(text, script, err)) {
             std::fprintf(stderr, "zibou: %s\n", err.c_str());
             return 2;
         }
     }
+    // Before SDL starts: it then leaves these signals to us.
+    catchStopSignals();
 
     eng::Engine engine;
     engine.setLogToStderr(std::getenv("ZIBOU_DEVLOG") != nullptr);
@@ -126,9 +155,9 @@ int main(int argc, char** argv) {
     if (opt.headless) {
         const long limit = opt.frames >= 0 ? opt.frames : (script.empty() ? 300 : -1);
         auto tick = [&] {
-            if (host.quitRequested() || (limit >= 0 && engine.tickCount() >= limit)) return false;
+            if (gStopAsked || host.quitRequested() || (limit >= 0 && engine.tickCount() >= limit)) return false;
             engine.tick();
-            return !host.quitRequested();
+            return !gStopAsked && !host.quitRequested();
         };
         ScriptRunner runner(engine, tick, [&](const std::string& f) { return host.screenshot(f); });
         if (!script.empty()) {
@@ -145,7 +174,7 @@ int main(int argc, char** argv) {
         // Fixed 30 Hz steps against the real clock, so play matches headless runs frame for frame.
         const double step = 1000.0 / eng::Engine::kFps;
         double next = eng::realTimeMs();
-        while (host.pumpEvents()) {
+        while (!gStopAsked && host.pumpEvents()) {
             const double now = eng::realTimeMs();
             int steps = 0;
             while (now >= next && steps < 4) {

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 namespace eng {
 
@@ -49,23 +48,79 @@ json toJson(const Value& v) {
     return nullptr;
 }
 
-bool fromJson(const json& j, Value& out, int depth) {
-    if (depth > 32) return false;
-    if (j.is_boolean()) out = Value(j.get<bool>());
-    else if (j.is_number()) out = Value(j.get<double>());
-    else if (j.is_string()) out = Value(j.get<std::string>());
-    else if (j.is_array()) {
-        Value::List l;
-        l.reserve(j.size());
-        for (const json& e : j) {
-            Value x;
-            if (!fromJson(e, x, depth + 1)) return false;
-            l.push_back(std::move(x));
+// Builds Values straight from the parser's events, so no intermediate tree is made and nothing
+// recurses on the input. A null, an object or a list nested deeper than kMaxDepth stands as one null
+// in its place: the damage costs that value only, and the caller sees where it was.
+class Builder {
+public:
+    // With `members`, the text must be one object whose members are the store's keys.
+    explicit Builder(std::map<std::string, Value>* members) : members_(members) {}
+
+    Value result;
+
+    bool null() { return put(Value()); }
+    bool boolean(bool b) { return put(Value(b)); }
+    bool number_integer(json::number_integer_t i) { return put(Value(static_cast<double>(i))); }
+    bool number_unsigned(json::number_unsigned_t u) { return put(Value(static_cast<double>(u))); }
+    bool number_float(json::number_float_t d, const json::string_t&) { return put(Value(d)); }
+    bool string(json::string_t& s) { return put(Value(std::move(s))); }
+    bool binary(json::binary_t&) { return put(Value()); }
+    bool start_object(std::size_t) {
+        if (members_ && !topSeen_) {
+            topSeen_ = topOpen_ = true;
+            return true;
         }
-        out = Value(std::move(l));
-    } else return false;
-    return true;
-}
+        return startSkipped();
+    }
+    bool key(json::string_t& k) {
+        if (skipping_ == 0 && open_.empty()) key_ = std::move(k);
+        return true;
+    }
+    bool end_object() {
+        if (skipping_ > 0) --skipping_;
+        else topOpen_ = false;
+        return true;
+    }
+    bool start_array(std::size_t) {
+        if (members_ && !topSeen_) return false;
+        if (skipping_ > 0 || open_.size() >= kMaxDepth) return startSkipped();
+        open_.emplace_back();
+        return true;
+    }
+    bool end_array() {
+        if (skipping_ > 0) {
+            --skipping_;
+            return true;
+        }
+        Value::List l = std::move(open_.back());
+        open_.pop_back();
+        return put(Value(std::move(l)));
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+private:
+    static constexpr std::size_t kMaxDepth = 32;
+
+    bool put(Value v) {
+        if (skipping_ > 0) return true;
+        if (!open_.empty()) open_.back().push_back(std::move(v));
+        else if (topOpen_) (*members_)[key_] = std::move(v);
+        else if (members_) return false;  // a bare value where the store's object should be
+        else result = std::move(v);
+        return true;
+    }
+    bool startSkipped() {
+        if (skipping_ == 0 && !put(Value())) return false;
+        ++skipping_;
+        return true;
+    }
+
+    std::map<std::string, Value>* members_;
+    std::vector<Value::List> open_;
+    std::string key_;
+    int skipping_ = 0;  // nesting inside a part that stands as one null
+    bool topSeen_ = false, topOpen_ = false;
+};
 
 // Writes all of `data` to fd; false on any short write.
 bool writeAll(int fd, const std::string& data) {
@@ -83,7 +138,12 @@ bool writeAll(int fd, const std::string& data) {
 
 std::string freeName(const std::string& base) {
     for (int i = 1; i < 10000; ++i) {
-        std::string c = base + (i == 1 ? "" : "-" + std::to_string(i));
+        // Appended piece by piece: GCC's optimiser mistakes `"-" + std::to_string(i)` for an overlapping copy.
+        std::string c = base;
+        if (i > 1) {
+            c += '-';
+            c += std::to_string(i);
+        }
         std::error_code ec;
         if (!fs::exists(c, ec)) return c;
     }
@@ -94,10 +154,11 @@ std::string freeName(const std::string& base) {
 
 std::string encodeValue(const Value& v) { return toJson(v).dump(); }
 
-bool decodeValue(const std::string& text, Value& out) {
-    json j = json::parse(text, nullptr, false);
-    if (j.is_discarded()) return false;
-    return fromJson(j, out, 0);
+bool decodeValue(std::string_view text, Value& out) {
+    Builder b(nullptr);
+    if (!json::sax_parse(text, &b)) return false;
+    out = std::move(b.result);
+    return true;
 }
 
 LocalStore::LocalStore(std::string dir, std::string name) : dir_(std::move(dir)), name_(std::move(name)) {
@@ -105,22 +166,17 @@ LocalStore::LocalStore(std::string dir, std::string name) : dir_(std::move(dir))
     fs::create_directories(dir_, ec);
     const std::string path = filePath();
     if (!fs::exists(path, ec)) return;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    json j = json::parse(ss.str(), nullptr, false);
-    bool ok = in.good() || in.eof();
-    if (ok && j.is_object()) {
-        for (auto& [k, jv] : j.items()) {
-            Value v;
-            if (!fromJson(jv, v, 0)) {
-                ok = false;
-                break;
-            }
-            data_[k] = std::move(v);
-        }
-    } else {
-        ok = false;
+    std::string text;
+    bool ok = false;
+    if (std::ifstream in{path, std::ios::binary}) {
+        text.resize(kMaxFileBytes + 1);
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<std::size_t>(in.gcount()));
+        ok = !in.bad() && text.size() <= kMaxFileBytes;
+    }
+    if (ok) {
+        Builder b(&data_);
+        ok = json::sax_parse(text, &b);
     }
     if (!ok) {
         // Unreadable: set it aside untouched, so nothing in it is lost, and start empty.

@@ -1,12 +1,15 @@
 // Local store: a named key-value store holding nested lists of booleans, numbers and texts, kept as a
 // JSON file "<name>.json" in the data folder. flush() replaces the file atomically (write a temporary
 // file, sync it, rename it over the old one, sync the folder), so a kill at any moment leaves either
-// the old or the new content, never a mix. A file that cannot be read is set aside, never overwritten.
+// the old or the new content, never a mix. A file that cannot be read is set aside, never overwritten;
+// a value inside it that is no value of the store (a null, an object, lists nested too deep) is read as
+// a null in its place, so the owner of the key can mend that one value and keep the rest.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -38,11 +41,14 @@ struct Value {
 };
 
 std::string encodeValue(const Value& v);
-// False when the text is not a value of the store (bad JSON, or objects/nulls inside).
-bool decodeValue(const std::string& text, Value& out);
+// False when the text is not JSON. Nulls, objects and lists nested past 32 levels come out as nulls.
+bool decodeValue(std::string_view text, Value& out);
 
 class LocalStore {
 public:
+    // A bigger file is not read but set aside: the game's record takes well under a kilobyte.
+    static constexpr std::size_t kMaxFileBytes = 1 << 20;
+
     // Opens (or starts) the store `name` in folder `dir`, creating the folder when needed.
     LocalStore(std::string dir, std::string name);
     ~LocalStore();  // writes pending changes, as the host does when the app closes

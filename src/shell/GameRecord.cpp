@@ -1,7 +1,11 @@
 // The progress record: one list under the key SavedData, read and written only through Game.
 // Entry 0 holds the settings (reserved flag, Zibou count, quality, language), entries 1 to 15 four
-// flags per level and entry 16 the bonus level's five flags. Every writer flushes at once.
+// flags per level and entry 16 the bonus level's five flags. Every writer, the reset included,
+// flushes at once.
 #include <array>
+#include <cmath>
+#include <limits>
+#include <optional>
 
 #include "engine/Engine.h"
 #include "shell/Game.h"
@@ -15,11 +19,30 @@ const std::array<const char*, 14> kCodes = {"de", "en", "es", "fr", "it", "ja", 
 
 int slotsOf(int entry) { return entry == 0 ? 4 : entry == 16 ? 5 : 4; }
 
+// A stored number as an int, or nothing when it is not a whole number that an int can hold.
+std::optional<int> toInt(const Value& v) {
+    if (!v.isNumber()) return std::nullopt;
+    const double d = v.asNumber();
+    if (!std::isfinite(d) || std::trunc(d) != d) return std::nullopt;
+    if (d < static_cast<double>(std::numeric_limits<int>::min()) || d > static_cast<double>(std::numeric_limits<int>::max()))
+        return std::nullopt;
+    return static_cast<int>(d);
+}
+
+// A count is whole and never negative; past 2^53 adding one would no longer change it.
+bool isCount(const Value& v) {
+    const double d = v.asNumber();
+    return v.isNumber() && std::isfinite(d) && std::trunc(d) == d && d >= 0 && d <= 9007199254740992.0;
+}
+
 bool slotTypeOk(std::size_t entry, std::size_t slot, const Value& v) {
     if (entry != 0) return v.isBool();
-    if (slot == 0) return v.isBool();
-    if (slot == 3) return v.isText();
-    return v.isNumber();
+    switch (slot) {
+        case 0: return v.isBool();
+        case 1: return isCount(v);
+        case 2: return toInt(v).has_value();
+        default: return v.isText();
+    }
 }
 
 }  // namespace
@@ -71,6 +94,9 @@ void Game::ResetDatas() {
     _cookie->set(kRecordKey, Value(std::move(rec)));
     LoadLanguageTexts(code);
     engine().log("les datas ont été réinitialisé!");
+    // An erase is a write like any other: waiting for the game to close could lose it, or bring the
+    // old progress back after a crash.
+    flush();
 }
 
 bool Game::repair(const Value& stored, Value::List& out) {
@@ -136,7 +162,7 @@ std::string Game::LoadLanguage() const {
 int Game::LoadQuality() const {
     const Value::List* r = record();
     if (!r || r->empty() || (*r)[0].asList().size() < 3) return 3;
-    return static_cast<int>((*r)[0].asList()[2].asNumber());
+    return toInt((*r)[0].asList()[2]).value_or(3);
 }
 
 double Game::LoadZibouCount() const {

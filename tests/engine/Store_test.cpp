@@ -59,7 +59,8 @@ TEST(Store, PendingChangesAreWrittenOnClose) {
 }
 
 TEST(Store, UnreadableFilesAreSetAsideUntouched) {
-    const std::vector<std::string> bad = {"", "{", "[1,2]", "{\"k\": {\"nested\": 1}}", "{\"k\": null}", "\xff\xfe garbage"};
+    const std::vector<std::string> bad = {"", "{", "[1,2]", "\"k\"", "{\"k\": [1,]}", "\xff\xfe garbage",
+                                          "{\"k\": \"" + std::string(eng::LocalStore::kMaxFileBytes, 'x') + "\"}"};
     for (const std::string& content : bad) {
         TempDir d;
         { std::ofstream(d.path / "Mem.json", std::ios::binary) << content; }
@@ -67,6 +68,50 @@ TEST(Store, UnreadableFilesAreSetAsideUntouched) {
         EXPECT_FALSE(s.has("k")) << content;
         ASSERT_FALSE(s.setAside().empty()) << content;
         EXPECT_EQ(slurp(s.setAside()), content) << "the damaged file is kept as it was";
+    }
+}
+
+namespace {
+// `depth` lists, one inside the other, around `inner`.
+std::string nested(int depth, const std::string& inner) {
+    return std::string(static_cast<std::size_t>(depth), '[') + inner + std::string(static_cast<std::size_t>(depth), ']');
+}
+eng::Value nestedValue(int depth, eng::Value inner) {
+    for (int i = 0; i < depth; ++i) inner = eng::Value(eng::Value::List{std::move(inner)});
+    return inner;
+}
+}  // namespace
+
+TEST(Store, AValueThatIsNoValueOfTheStoreIsReadAsANullInItsPlace) {
+    using eng::Value;
+    using L = Value::List;
+    struct Case {
+        const char* why;
+        std::string k;
+        Value expected;
+    };
+    // The list at "k" is one level; the decoder keeps 32 levels and cuts what lies deeper.
+    const std::vector<Case> cases = {
+        {"a null", "null", Value()},
+        {"a null in a list", "[true, null, 3]", L{true, Value(), 3}},
+        {"an object in a list", R"([true, {"a": [1, {"b": 2}]}, 3])", L{true, Value(), 3}},
+        {"lists nested too deep", "[1, " + nested(100000, "7") + ", \"x\"]", L{1, nestedValue(30, L{Value()}), "x"}},
+        {"lists nested just deep enough", nested(32, "7"), nestedValue(31, L{7})},
+    };
+    for (const Case& c : cases) {
+        TempDir d;
+        const std::string content = R"({"before": [false, "a"], "k": )" + c.k + R"(, "after": 2.5})";
+        { std::ofstream(d.path / "Mem.json", std::ios::binary) << content; }
+        eng::LocalStore s(d.path.string(), "Mem");
+        EXPECT_TRUE(s.setAside().empty()) << c.why << ": one bad value does not cost the whole file";
+        ASSERT_TRUE(s.get("k")) << c.why;
+        EXPECT_EQ(*s.get("k"), c.expected) << c.why;
+        ASSERT_TRUE(s.get("before") && s.get("after")) << c.why;
+        EXPECT_EQ(*s.get("before"), (L{false, "a"})) << c.why;
+        EXPECT_EQ(*s.get("after"), Value(2.5)) << c.why;
+        eng::Value bare;
+        ASSERT_TRUE(eng::decodeValue(c.k, bare)) << c.why;
+        EXPECT_EQ(bare, c.expected) << c.why << ": the bare decoder reads it the same way";
     }
 }
 

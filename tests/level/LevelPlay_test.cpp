@@ -129,6 +129,7 @@ TEST(ZibouTouch, CompletesThenWritesTheRecordBeforeTheNextFrame) {
     z.game->LoadLevel(1);
     z.w.ticks(3);
     auto* zibou = z.at("Zoo_Zibou_1")->asClip();
+    const std::size_t before = z.traceTypes().size();  // the first run's record was flushed at start-up
     z.tapAt(zibou);
     // Within the touch: completion screen first, then the flushes.
     EXPECT_NE(z.game->findPath("ContainerMain/Level_Completed"), nullptr);
@@ -140,7 +141,7 @@ TEST(ZibouTouch, CompletesThenWritesTheRecordBeforeTheNextFrame) {
     EXPECT_EQ(rec[0].asList()[1].asNumber(), 1);
     auto lines = z.traceTypes();
     std::size_t screen = 0, flush = 0, jingle = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (std::size_t i = before; i < lines.size(); ++i) {
         if (lines[i].find("Level_Completed") != std::string::npos && !screen) screen = i;
         if (lines[i].find("Jingle_Zibou_Found") != std::string::npos) jingle = i;
         if (lines[i].find("\"flush\"") != std::string::npos && !flush) flush = i;

@@ -114,6 +114,80 @@ TEST(Record, ADamagedRecordIsRepairedKeepingWhatIsValid) {
     }
 }
 
+TEST(Record, OneDamagedSlotCostsThatSlotOnly) {
+    struct Case {
+        const char* why;
+        std::string settings, level5;
+        int quality;
+        double count;
+        bool heart5;
+    };
+    // Level 5's heart, the count and the quality are stored as true, 7 and 2 unless a case damages them.
+    const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    const std::vector<Case> cases = {
+        {"a null in place of a false", R"([true,7,2,"fr"])", "[true,true,null,false]", 2, 7, true},
+        {"an object in a slot", R"([true,7,2,"fr"])", R"([true,true,{"x":[1]},false])", 2, 7, true},
+        {"deep nesting in a slot", R"([true,7,2,"fr"])", "[true,true," + deep + ",false]", 2, 7, true},
+        {"a null for a whole entry", R"([true,7,2,"fr"])", "null", 2, 7, false},
+        {"a quality of 2^31", R"([true,7,2147483648,"fr"])", "[true,true,false,false]", 3, 7, true},
+        {"a quality below the smallest int", R"([true,7,-2147483649,"fr"])", "[true,true,false,false]", 3, 7, true},
+        {"a huge quality", R"([true,7,1e300,"fr"])", "[true,true,false,false]", 3, 7, true},
+        {"a quality that is not whole", R"([true,7,2.5,"fr"])", "[true,true,false,false]", 3, 7, true},
+        {"a null quality", R"([true,7,null,"fr"])", "[true,true,false,false]", 3, 7, true},
+        {"a negative count", R"([true,-1,2,"fr"])", "[true,true,false,false]", 2, 0, true},
+        {"a count that is not whole", R"([true,7.5,2,"fr"])", "[true,true,false,false]", 2, 0, true},
+        {"a count past 2^53", R"([true,1e300,2,"fr"])", "[true,true,false,false]", 2, 0, true},
+        // Valid edges beside a damaged slot stay as they are.
+        {"the largest int quality", R"([true,7,2147483647,"fr"])", "[true,true,null,false]", 2147483647, 7, true},
+        {"the smallest int quality", R"([true,7,-2147483648,"fr"])", "[true,true,null,false]", -2147483648, 7, true},
+        {"the largest whole count", R"([true,9007199254740992,7,"fr"])", "[true,true,null,false]", 7, 9007199254740992.0, true},
+    };
+    for (const Case& c : cases) {
+        std::string stored = R"({"SavedData":[)" + c.settings;
+        for (int level = 1; level <= 15; ++level)
+            stored += "," + (level == 5 ? c.level5 : level == 2 ? "[true,false,true,false]" : "[false,false,false,false]");
+        stored += ",[false,false,false,false,true]]}";
+        TempFolder d;
+        { std::ofstream(d.path / "PeekwoodMemory.json") << stored; }
+        {
+            GameWorld g;
+            g.start(d.path.string());
+            EXPECT_EQ(g.game->LoadQuality(), c.quality) << c.why;
+            EXPECT_EQ(g.game->LoadZibouCount(), c.count) << c.why;
+            EXPECT_EQ(g.game->LoadLanguage(), "fr") << c.why;
+            EXPECT_EQ(g.game->LoadBonusCoeur(5), c.heart5) << c.why;
+            EXPECT_FALSE(g.game->LoadBonusTrefle(5)) << c.why << ": the damaged slot takes the reset value";
+            EXPECT_TRUE(g.game->LoadZibou(2) && g.game->LoadBonusTrefle(2)) << c.why;
+            EXPECT_TRUE(g.game->LoadData(16, 4)) << c.why;
+            EXPECT_EQ(readFile(d.path / "PeekwoodMemory.json.damaged"), stored) << c.why << ": the damaged file is kept";
+        }
+        // The mended record is what lands on disk, in the shape a fresh one has.
+        auto rec = onDisk(d.path);
+        ASSERT_EQ(rec.size(), 17u) << c.why;
+        EXPECT_EQ(rec[0].asList(), (eng::Value::List{eng::Value(true), eng::Value(c.count), eng::Value(c.quality), eng::Value("fr")}))
+            << c.why;
+        EXPECT_EQ(rec[5].asList(), (eng::Value::List{eng::Value(c.heart5), eng::Value(c.heart5), eng::Value(false), eng::Value(false)}))
+            << c.why;
+    }
+}
+
+TEST(Record, AnEraseIsOnDiskBeforeTheGameCloses) {
+    TempFolder d;
+    GameWorld g;
+    g.start(d.path.string(), "it");
+    g.game->SaveLanguage("ja");
+    g.game->SaveQuality(1);
+    g.game->SaveZibou(3, true);
+    g.game->Save(16, 4, true);
+    g.game->AddZibouCount();
+    g.game->ResetDatas();
+    auto rec = onDisk(d.path);  // the game still runs
+    ASSERT_EQ(rec.size(), 17u);
+    EXPECT_EQ(rec[0].asList(), (eng::Value::List{eng::Value(true), eng::Value(0), eng::Value(3), eng::Value("it")}));
+    for (int i = 1; i <= 15; ++i) EXPECT_EQ(rec[static_cast<std::size_t>(i)].asList(), eng::Value::List(4, eng::Value(false))) << i;
+    EXPECT_EQ(rec[16].asList(), eng::Value::List(5, eng::Value(false)));
+}
+
 TEST(Record, AnUnreadableStoreStartsAfreshAndKeepsTheFile) {
     TempFolder d;
     { std::ofstream(d.path / "PeekwoodMemory.json") << "{\"SavedData\": [tru"; }

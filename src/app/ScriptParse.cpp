@@ -1,0 +1,112 @@
+#include "app/ScriptParse.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r\v\f";
+
+std::vector<std::string_view> words(std::string_view line) {
+    std::vector<std::string_view> out;
+    std::size_t at = 0;
+    while ((at = line.find_first_not_of(kBlanks, at)) != std::string_view::npos) {
+        const std::size_t end = std::min(line.find_first_of(kBlanks, at), line.size());
+        out.push_back(line.substr(at, end - at));
+        at = end;
+    }
+    return out;
+}
+
+// from_chars, unlike stof, ignores the locale and accepts no leading blanks or signs.
+bool toFloat(std::string_view s, float& v) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(v);
+}
+
+bool toCount(std::string_view s, long& v) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc() && p == s.data() + s.size() && v >= 0;
+}
+
+}  // namespace
+
+std::string quoteShort(std::string_view s, std::size_t max) {
+    const std::string_view dots = "...";
+    std::size_t keep = s.size();
+    if (keep > max) {
+        keep = max > dots.size() ? max - dots.size() : 0;
+        // Back up to the first byte of a UTF-8 character, so the cut leaves whole characters.
+        while (keep > 0 && (static_cast<unsigned char>(s[keep]) & 0xC0) == 0x80) --keep;
+    }
+    std::string out;
+    out.reserve(keep + dots.size());
+    for (std::size_t i = 0; i < keep; ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        out += c < 0x20 || c == 0x7F ? '?' : s[i];
+    }
+    if (keep < s.size()) out += dots;
+    return out;
+}
+
+bool parseScript(std::string_view text, std::vector<ScriptCommand>& out, std::string& err) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a byte-order mark some editors write
+    int no = 0;
+    while (!text.empty()) {
+        const std::size_t nl = text.find('\n');
+        const std::string_view line = text.substr(0, nl);
+        text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
+        ++no;
+        const auto w = words(line);
+        if (w.empty() || w[0][0] == '#') continue;
+        ScriptCommand c;
+        c.line = no;
+        const std::string op(w[0]);
+        auto bad = [&](const std::string& why) {
+            const std::size_t from = line.find_first_not_of(kBlanks), to = line.find_last_not_of(kBlanks);
+            err = "script line " + std::to_string(no) + ": " + why + ": " + quoteShort(line.substr(from, to + 1 - from));
+            return false;
+        };
+        auto need = [&](std::size_t n) { return w.size() == n + 1; };
+        if (op == "wait") {
+            if (!need(1) || !toCount(w[1], c.n)) return bad("wait wants a tick count");
+            c.kind = ScriptCommand::Wait;
+        } else if (op == "tap") {
+            if (!need(2) || !toFloat(w[1], c.x) || !toFloat(w[2], c.y)) return bad("tap wants X Y");
+            c.kind = ScriptCommand::Tap;
+        } else if (op == "down" || op == "move" || op == "up") {
+            long id = 0;
+            if (!need(3) || !toCount(w[1], id) || !toFloat(w[2], c.x) || !toFloat(w[3], c.y))
+                return bad(op + " wants ID X Y");
+            if (id > kMaxScriptTouchId) return bad("a touch id goes from 0 to " + std::to_string(kMaxScriptTouchId));
+            c.id = static_cast<int>(id);
+            c.kind = op == "down" ? ScriptCommand::Down : op == "move" ? ScriptCommand::Move : ScriptCommand::Up;
+        } else if (op == "tap-object" || op == "tap-class" || op == "screenshot" || op == "dump-tree") {
+            if (!need(1)) return bad(op + " wants one argument");
+            c.text = std::string(w[1]);
+            c.kind = op == "tap-object"   ? ScriptCommand::TapObject
+                     : op == "tap-class"  ? ScriptCommand::TapClass
+                     : op == "screenshot" ? ScriptCommand::Screenshot
+                                          : ScriptCommand::DumpTree;
+        } else if (op == "wait-for") {
+            if (!need(2) || !toCount(w[2], c.n)) return bad("wait-for wants NAME N");
+            c.text = std::string(w[1]);
+            c.kind = ScriptCommand::WaitFor;
+        } else if (op == "key") {
+            if (!need(1)) return bad("key wants back, menu or search");
+            c.kind = ScriptCommand::KeyPress;
+            if (w[1] == "back") c.key = eng::Key::Back;
+            else if (w[1] == "menu") c.key = eng::Key::Menu;
+            else if (w[1] == "search") c.key = eng::Key::Search;
+            else return bad("key wants back, menu or search");
+        } else if (op == "deactivate" || op == "activate") {
+            if (!need(0)) return bad(op + " takes no argument");
+            c.kind = op == "activate" ? ScriptCommand::Activate : ScriptCommand::Deactivate;
+        } else {
+            return bad("unknown command '" + quoteShort(op, 24) + "'");
+        }
+        out.push_back(std::move(c));
+    }
+    return true;
+}
