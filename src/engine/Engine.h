@@ -77,7 +77,8 @@ public:
     void input(RawKind kind, int touchId, float x, float y, bool primary);
     float pointerX() const { return pointerX_; }
     float pointerY() const { return pointerY_; }
-    // Listens to every event of a type on the whole screen, whatever it hits, while `owner` lives.
+    // Listens to every event of a type on the whole screen, whatever it hits, while `owner` lives
+    // (pointer down and up, and the end of every touch point).
     void onStageEvent(const std::shared_ptr<DisplayObject>& owner, EventType t, Listener fn);
     // The deepest visible, input-enabled object under a stage point (nullptr when none).
     DisplayObject* hitTest(float x, float y) const;
@@ -164,6 +165,7 @@ private:
     std::vector<Raw> rawWork_;
     struct TouchState {
         std::weak_ptr<DisplayObject> over;
+        float x = 0, y = 0;  // where the point is now
     };
     std::map<int, TouchState> touches_;
     std::weak_ptr<DisplayObject> pointerOver_;

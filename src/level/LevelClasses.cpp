@@ -8,6 +8,7 @@
 #include "level/Level.h"
 #include "level/Level16.h"
 #include "level/SeaTargets.h"
+#include "level/SkyLevel.h"
 #include "level/VehicleLevels.h"
 #include "level/ZibouLevels.h"
 #include "level/Zibou.h"
@@ -20,6 +21,7 @@ void RegisterLevelClasses(eng::Registry& r) {
     r.add<Level2>("Level2");
     r.add<Level6>("Level6");
     r.add<Level8>("Level8");
+    r.add<Level9>("Level9");
     r.add<Level10>("Level10");
     r.add("Level7", [](eng::Engine& e, const eng::Symbol* s) { return std::make_shared<PeekLevel>(e, s, 7, "Neige_Zibou_"); });
     r.add("Level12", [](eng::Engine& e, const eng::Symbol* s) { return std::make_shared<PeekLevel>(e, s, 12, "Sheep_Zibou_"); });

@@ -1,6 +1,9 @@
 #include "level/ZibouLevels.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
+#include "mechanics/SkySpace.h"
 
 void Level6::SetUpLevel() {
     eng::Random& r = engine().random();
@@ -8,9 +11,30 @@ void Level6::SetUpLevel() {
     MoveX = static_cast<int>(r.next() * 8 - 4);
     MoveY = static_cast<int>(r.next() * 8 - 4);
     zibou_ = childByName("Space_Zibou");
-    if (!zibou_) return;
-    moving_ = true;
-    engine().scheduler().everyTick(zibou_->shared_from_this(), [this] { Zibou_Move(); });
+    if (zibou_) {
+        moving_ = true;
+        engine().scheduler().everyTick(zibou_->shared_from_this(), [this] { Zibou_Move(); });
+    }
+    if (auto* comet = dynamic_cast<Meca_Space_Object*>(childByName("LaComete"))) {
+        engine().scheduler().everyTick(comet->shared_from_this(), [this] { Comete_FX(); });
+        bringToFront(comet);
+        comet->SetSpeed(10, r.next() * 20 - 10, 5);
+    }
+}
+
+void Level6::Comete_FX() {
+    eng::DisplayObject* comet = childByName("LaComete");
+    if (!comet) return;
+    eng::Engine& e = engine();
+    auto trail = e.create("FX_Comete_Trail");
+    if (!trail) return;
+    const float tx = comet->x() + static_cast<float>(e.random().next() * 10 - 5);
+    trail->setPosition(tx, comet->y() + static_cast<float>(e.random().next() * 10 - 5));
+    trail->setRotation(static_cast<float>(e.random().next() * 360));
+    // Just behind the comet and behind the object just behind it.
+    const int at = childIndex(comet) - 1;
+    addChild(trail);
+    setChildIndex(trail.get(), static_cast<std::size_t>(std::max(at, 0)));
 }
 
 void Level6::Zibou_Move() {

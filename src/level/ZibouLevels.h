@@ -12,6 +12,8 @@ public:
     int MoveX = 0, MoveY = 0;
     void Zibou_Move();
     void Delete_Zibou_Move() override { moving_ = false; }
+    // On every tick of the comet: a piece of its trail just behind it.
+    void Comete_FX();
 
 protected:
     void SetUpLevel() override;
