@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""The hearts and clovers that ride in the train's wagons, the mine carts and the road's cars are found
-by tapping them while they move, and land in the record. Each run taps every candidate spot again and
+"""The hearts, clovers and keys that ride in the train's wagons, the mine carts, the road's cars, the
+sky's aircraft and balloons and the objects drifting in space are found by tapping them while they
+move, and land in the record. Each run taps every candidate spot again and
 again for about a minute of play (a hidden spot, or one whose vehicle is off the stage, misses the
-tap), then checks the heart and clover slots of the level on disk.
+tap), then checks the item slots of the level on disk.
 Usage: moving_holders.py ZIBOU_BINARY"""
 import json
 import os
@@ -16,7 +17,11 @@ SPOTS = {
     10: {"heart": ["Car_10/Coeur1", "Car_13/Coeur2", "Car_16/Coeur3"],
          "clover": ["Car_8/Trefle1", "Car_19/Trefle2", "Car_7/Trefle3"]},
 }
-SLOT = {"heart": 1, "clover": 2}
+SPOTS[6] = {"key": ["Planet_1/Clef", "Planet_2/Clef", "Planet_3/Clef"],
+            "clover": ["Rocket_1/Trefle1", "Rocket_2/Trefle2", "Satellite/Trefle3"]}
+SPOTS[9] = {"clover": ["Helico_1/Trefle1", "Plane_1/Trefle2", "Montgolfiere_1/Trefle3"],
+            "heart": ["Balloon_%d/Move/Coeur" % i for i in range(1, 5)]}
+SLOT = {"heart": 1, "clover": 2, "key": 3}
 
 
 def run(binary, level, seed):
