@@ -162,7 +162,7 @@ void Engine::runInput() {
         std::shared_ptr<DisplayObject> keep = target ? target->shared_from_this() : nullptr;
         switch (r.kind) {
             case RawKind::Down:
-                touches_[r.id].over = keep;
+                touches_[r.id] = {keep, r.x, r.y};
                 dispatch(EventType::TouchBegin, target, r.id, r.x, r.y);
                 if (r.primary) {
                     pointerOver_ = keep;
@@ -172,6 +172,7 @@ void Engine::runInput() {
                 break;
             case RawKind::Move: {
                 if (auto it = touches_.find(r.id); it != touches_.end()) {
+                    it->second.x = r.x, it->second.y = r.y;
                     if (it->second.over.lock() != keep) {
                         it->second.over = keep;
                         dispatch(EventType::TouchOver, target, r.id, r.x, r.y);
@@ -185,6 +186,7 @@ void Engine::runInput() {
             }
             case RawKind::Up:
                 dispatch(EventType::TouchEnd, target, r.id, r.x, r.y);
+                dispatchStage(EventType::TouchEnd, target, r.id, r.x, r.y);
                 if (r.primary) {
                     dispatch(EventType::PointerUp, target, r.id, r.x, r.y);
                     dispatchStage(EventType::PointerUp, target, r.id, r.x, r.y);
@@ -201,7 +203,10 @@ void Engine::runInput() {
 void Engine::startDrag(const std::shared_ptr<DisplayObject>& obj, int touchId) {
     if (!obj || !obj->parent()) return;
     stopDrag(obj.get());
-    const Point lp = obj->parent()->globalToLocal({pointerX_, pointerY_});
+    // A finger that is not the primary pointer has its own position.
+    const auto t = touches_.find(touchId);
+    const Point at = t != touches_.end() ? Point{t->second.x, t->second.y} : Point{pointerX_, pointerY_};
+    const Point lp = obj->parent()->globalToLocal(at);
     drags_.push_back({obj, touchId, obj->x() - lp.x, obj->y() - lp.y});
 }
 

@@ -82,6 +82,7 @@ public:
     // The deepest visible, input-enabled object under a stage point (nullptr when none).
     DisplayObject* hitTest(float x, float y) const;
     // Keeps `obj` under touch point `touchId`, at its present offset from the finger, until the touch ends.
+    // The end of every touch point is also a stage event (TouchEnd), wherever the finger is lifted.
     void startDrag(const std::shared_ptr<DisplayObject>& obj, int touchId);
     void stopDrag(const DisplayObject* obj);
 
@@ -164,6 +165,7 @@ private:
     std::vector<Raw> rawWork_;
     struct TouchState {
         std::weak_ptr<DisplayObject> over;
+        float x = 0, y = 0;  // where the point is now, for a drag that it starts
     };
     std::map<int, TouchState> touches_;
     std::weak_ptr<DisplayObject> pointerOver_;
