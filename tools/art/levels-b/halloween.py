@@ -467,6 +467,9 @@ def write_level():
     S.sym("Halloween_Souris_Path", "Souris_2", x=230, y=748)
     for i, (x, y) in enumerate([(20, 720), (370, 760), (560, 770), (700, 620), (1000, 650)]):
         S.sym("Halloween_Herb", "Herb_%d" % (i + 1), x=x, y=y)
+    # the shower: each one takes a new x of its own on every pass, so where they stand here is only their start
+    for i in range(6):
+        S.sym("Halloween_FX_Pluie", "Pluie_%d" % (i + 1), x=90 + 170 * i, y=0)
     S.svg(D + "buissons.svg")
     S.sym("Halloween_Fantome", "Fantome", x=420, y=420)
     write_symbols("levels/Level11.json", [S])
