@@ -83,6 +83,7 @@ public:
     // The deepest visible, input-enabled object under a stage point (nullptr when none).
     DisplayObject* hitTest(float x, float y) const;
     // Keeps `obj` under touch point `touchId`, at its present offset from the finger, until the touch ends.
+    // The end of every touch point is also a stage event (TouchEnd), wherever the finger is lifted.
     void startDrag(const std::shared_ptr<DisplayObject>& obj, int touchId);
     void stopDrag(const DisplayObject* obj);
 

@@ -9,6 +9,7 @@
 #include "level/Level16.h"
 #include "level/SeaTargets.h"
 #include "level/SkyLevel.h"
+#include "level/StreetRobotsSheepLevels.h"
 #include "level/VehicleLevels.h"
 #include "level/ZibouLevels.h"
 #include "level/Zibou.h"
@@ -24,7 +25,10 @@ void RegisterLevelClasses(eng::Registry& r) {
     r.add<Level9>("Level9");
     r.add<Level10>("Level10");
     r.add("Level7", [](eng::Engine& e, const eng::Symbol* s) { return std::make_shared<PeekLevel>(e, s, 7, "Neige_Zibou_"); });
-    r.add("Level12", [](eng::Engine& e, const eng::Symbol* s) { return std::make_shared<PeekLevel>(e, s, 12, "Sheep_Zibou_"); });
+    r.add<Level11>("Level11");
+    r.add<Level12>("Level12");
+    r.add<Level14>("Level14");
+    r.add<Level15>("Level15");
     r.add<Level16>("Level16");
     for (const ZibouVariant& v : ZibouVariants())
         r.add(v.name, [&v](eng::Engine& e, const eng::Symbol* s) { return std::make_shared<Meca_Zibou>(e, s, v); });

@@ -1,6 +1,7 @@
 #include "mechanics/Movers.h"
 
 #include "engine/Registry.h"
+#include "mechanics/StreetRobotsSheep.h"
 #include "mechanics/TouchBehaviours.h"
 #include "mechanics/SkySpace.h"
 #include "mechanics/Vehicles.h"
@@ -8,8 +9,8 @@
 void RegisterMoverClasses(eng::Registry& r) {
     RegisterVehicleClasses(r);
     RegisterSkySpaceClasses(r);
-    for (const char* name : {"Meca_Rue_Maison", "Meca_Robot_Object",
-                             "Meca_Sheep", "Meca_Halloween_Manor", "Sky_Balloon_A_Move", "Meca_Mer_Baleine",
+    RegisterStreetRobotsSheepClasses(r);
+    for (const char* name : {"Sky_Balloon_A_Move", "Meca_Mer_Baleine",
                              "Meca_Mer_Barque", "Meca_Mer_Bouee", "Meca_Mer_Corail", "Meca_Mer_Meduse",
                              "Meca_Mer_Paquebot", "Meca_Mer_Poisson", "Meca_Mer_Poulpe", "Meca_Mer_Shark",
                              "Meca_Mer_Submarine"})

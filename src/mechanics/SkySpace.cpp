@@ -138,53 +138,13 @@ void AttachKindFrames(Clip& c) {
     }
 }
 
-void KeepOnStage(eng::DisplayObject& o) {
-    eng::DisplayObject* parent = o.parent();
-    if (!parent) return;
-    const eng::Point p = parent->localToGlobal({o.x(), o.y()});
-    const eng::Engine& e = o.engine();
-    const eng::Point in{std::clamp(p.x, 0.0f, e.stageWidth()), std::clamp(p.y, 0.0f, e.stageHeight())};
-    if (in.x == p.x && in.y == p.y) return;
-    const eng::Point l = parent->globalToLocal(in);
-    o.setPosition(l.x, l.y);
-}
-
-// Carrying.
-
-Carried::Carried(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
-    on(eng::EventType::TouchBegin, [this](const eng::InputEvent& ev) {
-        if (IsDragging) return;
-        IsDragging = true;
-        touchId_ = ev.touchId;
-        if (eng::DisplayObject* p = parent()) p->bringToFront(this);
-        engine().startDrag(shared_from_this(), ev.touchId);
-        PickedUp();
+// Its kind's frames, and its flight on every tick while nobody carries it.
+template <class T>
+void startFlying(T& self) {
+    AttachKindFrames(self);
+    self.engine().scheduler().everyTick(self.shared_from_this(), [&self] {
+        if (!self.IsDragging) self.Move();
     });
-}
-
-void Carried::onFirstFrame() {
-    AttachKindFrames(*this);
-    baseX_ = std::fabs(scaleX()), baseY_ = std::fabs(scaleY());
-    eng::Engine& e = engine();
-    e.scheduler().everyTick(shared_from_this(), [this] {
-        if (!IsDragging) Move();
-    });
-    // The drop is heard wherever the finger lifts, even off the object, so nothing stays stuck to it.
-    e.onStageEvent(shared_from_this(), eng::EventType::TouchEnd, [this](const eng::InputEvent& ev) {
-        if (!IsDragging || ev.touchId != touchId_) return;
-        IsDragging = false;
-        touchId_ = -1;
-        engine().stopDrag(this);
-        KeepOnStage(*this);
-        Dropped();
-    });
-}
-
-void Carried::pulse(float from, float to) {
-    const float sx = scaleX() < 0 ? -baseX_ : baseX_;
-    const float sy = scaleY() < 0 ? -baseY_ : baseY_;
-    engine().tween(*this, Prop::ScaleX, sx * from, sx * to, 0.7f, eng::ease::elasticOut);
-    engine().tween(*this, Prop::ScaleY, sy * from, sy * to, 0.7f, eng::ease::elasticOut);
 }
 
 // Birds.
@@ -264,7 +224,7 @@ void Meca_Sky_Plane::onFirstFrame() {
     eng::Engine& e = engine();
     const float nx = static_cast<float>(1000 * rnd(e));
     setPosition(nx, static_cast<float>(100 + 500 * rnd(e)));
-    Carried::onFirstFrame();
+    startFlying(*this);
 }
 
 void Meca_Sky_Plane::SetSide(bool b) {
@@ -301,7 +261,7 @@ Meca_Sky_Montgolfiere::Meca_Sky_Montgolfiere(eng::Engine& e, const eng::Symbol* 
 
 void Meca_Sky_Montgolfiere::onFirstFrame() {
     setX(static_cast<float>(100 + 800 * rnd(engine())));
-    Carried::onFirstFrame();
+    startFlying(*this);
 }
 
 void Meca_Sky_Montgolfiere::Move() {
@@ -332,6 +292,8 @@ Meca_Space_Object::Meca_Space_Object(eng::Engine& e, const eng::Symbol* s) : Car
     SpeedY = 8 * rnd(e) - 4;
     Rotation = 6 * rnd(e) - 3;
 }
+
+void Meca_Space_Object::onFirstFrame() { startFlying(*this); }
 
 void Meca_Space_Object::Move() {
     setRotation(rotation() + static_cast<float>(Rotation));

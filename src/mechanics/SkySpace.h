@@ -1,7 +1,7 @@
 // The sky and space movers: birds, clouds, aeroplanes and the helicopter, hot-air balloons, the
 // objects drifting in space (planets, rockets, the saucer, satellites, the comet, the friends) and
 // the asteroids that break apart. Aeroplanes, balloons and space objects are carried by the touch that
-// begins on them (Carried below) and dropped where that touch ends, always within the stage. Each
+// begins on them (Carried.h) and dropped where that touch ends, always within the stage. Each
 // kind's own frames (its sounds, its loops, a cloud's rebirth) come from one table in SkySpace.cpp.
 #pragma once
 
@@ -9,30 +9,11 @@
 #include <string_view>
 
 #include "engine/Clip.h"
+#include "mechanics/Carried.h"
 
 namespace eng {
 class Registry;
 }
-
-// What every carried mover shares: picked up by the touch point that began on it, following it with
-// its offset, dropped when that touch ends wherever it ends.
-class Carried : public eng::Clip {
-public:
-    Carried(eng::Engine& e, const eng::Symbol* s);
-    bool IsDragging = false;
-
-protected:
-    void onFirstFrame() override;
-    virtual void PickedUp() = 0;
-    virtual void Dropped() = 0;
-    virtual void Move() = 0;
-    // Tweens both scales from `from` to `to` times the scale the art gave it, keeping any mirroring.
-    void pulse(float from, float to);
-
-private:
-    int touchId_ = -1;
-    float baseX_ = 1, baseY_ = 1;
-};
 
 class Meca_Sky_Bird : public eng::Clip {
 public:
@@ -71,7 +52,10 @@ protected:
     void onFirstFrame() override;
     void PickedUp() override;
     void Dropped() override;
-    void Move() override;
+
+public:
+    // One tick of flight; not while it is carried.
+    void Move();
 };
 
 class Meca_Sky_Montgolfiere : public Carried {
@@ -85,7 +69,10 @@ protected:
     void onFirstFrame() override;
     void PickedUp() override;
     void Dropped() override;
-    void Move() override;
+
+public:
+    // One tick of flight; not while it is carried.
+    void Move();
 };
 
 class Meca_Space_Object : public Carried {
@@ -95,9 +82,13 @@ public:
     void SetSpeed(double x, double y, double rotation) { SpeedX = x, SpeedY = y, Rotation = rotation; }
 
 protected:
+    void onFirstFrame() override;
     void PickedUp() override;
     void Dropped() override;
-    void Move() override;
+
+public:
+    // One tick of flight; not while it is carried.
+    void Move();
 };
 
 class Meca_Space_Asteroid : public eng::Clip {
@@ -118,9 +109,6 @@ protected:
 private:
     bool breaking_ = false;
 };
-
-// Keeps a point of the stage within it: a carried object let go beyond an edge comes back inside.
-void KeepOnStage(eng::DisplayObject& o);
 
 // Attaches the frame actions the table gives a kind (its cues, loops and rebirth).
 void AttachKindFrames(eng::Clip& c);

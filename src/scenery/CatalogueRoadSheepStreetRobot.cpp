@@ -1,10 +1,10 @@
 // The scenery kinds of the road, the sheep meadow, the street and the robot factory, one row per kind as the catalogue writes it.
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/Clip.h"
+#include "mechanics/StreetRobotsSheep.h"
 #include "scenery/Interpreter.h"
 #include "scenery/SceneryTables.h"
 
@@ -26,15 +26,8 @@ void lampSwitch(eng::Clip& self, Scripted& script) {
     }
 }
 
-// The factory floor draws its children by height: the one lowest on the screen comes in front.
-// Moving each child to the top in ascending order of y leaves them stacked in that order.
-void sortItems(eng::Clip& self, Scripted&) {
-    std::vector<std::pair<float, eng::DisplayObject*>> items;
-    items.reserve(self.numChildren());
-    for (const auto& c : self.children()) items.emplace_back(c->y(), c.get());
-    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& item : items) self.bringToFront(item.second);
-}
+// The factory floor draws its children by height, as the robots ask it again after every drop.
+void sortItems(eng::Clip& self, Scripted&) { SortItems(self); }
 
 // A lamp: dark on STOP until touched; "ON" lights it, its lit loop ends on `loopEnd`, "OFF" puts it out
 // with `offCue` and rests on `rest`, and `rest` + 1 ("Touch") is the switch.

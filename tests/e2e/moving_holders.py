@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The hearts, clovers and keys that ride in the train's wagons, the mine carts, the road's cars, the
-sky's aircraft and balloons and the objects drifting in space are found by tapping them while they
-move, and land in the record. Each run taps every candidate spot again and
+sky's aircraft and balloons, the objects drifting in space and the factory's robots, and the items
+hidden in the street's houses and the haunted manor, are found by tapping them (while they move, for
+the riders), and land in the record. Each run taps every candidate spot again and
 again for about a minute of play (a hidden spot, or one whose vehicle is off the stage, misses the
 tap), then checks the item slots of the level on disk.
 Usage: moving_holders.py ZIBOU_BINARY"""
@@ -16,6 +17,10 @@ SPOTS = {
     8: {"clover": ["Path_2/Charriot_C2/Trefle1", "Path_4/Charriot_E1/Trefle2", "Path_1/Charriot_A1/Trefle3"]},
     10: {"heart": ["Car_10/Coeur1", "Car_13/Coeur2", "Car_16/Coeur3"],
          "clover": ["Car_8/Trefle1", "Car_19/Trefle2", "Car_7/Trefle3"]},
+    11: {"key": ["Moon/Anim/Clef1", "Manor/Clef2", "Manor/Clef3"]},
+    14: {"key": ["Home_7/Clef1", "Home_2/Clef2", "Home_3/Clef3"], "heart": ["Home_2/Coeur1", "Home_5/Coeur2", "Home_11/Coeur3"],
+         "clover": ["Home_9/Trefle1", "Home_1/Trefle2", "Home_5/Trefle3"]},
+    15: {"heart": ["Robots/Robot_Bonus_1/Coeur", "Robots/Robot_Bonus_2/Coeur", "Robots/Robot_Bonus_3/Coeur"]},
 }
 SPOTS[6] = {"key": ["Planet_1/Clef", "Planet_2/Clef", "Planet_3/Clef"],
             "clover": ["Rocket_1/Trefle1", "Rocket_2/Trefle2", "Satellite/Trefle3"]}

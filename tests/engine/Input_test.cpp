@@ -86,19 +86,28 @@ TEST(Input, ListenersOfARemovedObjectNeverRun) {
 }
 
 TEST(Input, DraggedObjectKeepsItsOffsetFromTheFinger) {
-    TestWorld w(kArt);
-    auto b = w.place("Box", "box", 200, 200);
-    b->on(eng::EventType::TouchBegin, [&](const eng::InputEvent& ev) { w.e.startDrag(b, ev.touchId); });
-    w.e.input(eng::Engine::RawKind::Down, 0, 210, 190, true);
-    w.e.tick();
-    w.e.input(eng::Engine::RawKind::Move, 0, 310, 290, true);
-    w.e.tick();
-    EXPECT_FLOAT_EQ(b->x(), 300);
-    EXPECT_FLOAT_EQ(b->y(), 300);
-    w.e.input(eng::Engine::RawKind::Up, 0, 310, 290, true);
-    w.e.input(eng::Engine::RawKind::Move, 0, 500, 500, true);
-    w.e.tick();
-    EXPECT_FLOAT_EQ(b->x(), 300) << "the drag ends with its touch";
+    // The mouse, and a second finger that is not the primary pointer while the mouse rests elsewhere.
+    for (auto [id, primary] : {std::pair{0, true}, {3, false}}) {
+        SCOPED_TRACE(id);
+        TestWorld w(kArt);
+        auto b = w.place("Box", "box", 200, 200);
+        b->on(eng::EventType::TouchBegin, [&](const eng::InputEvent& ev) { w.e.startDrag(b, ev.touchId); });
+        int drops = 0;
+        w.e.onStageEvent(b, eng::EventType::TouchEnd, [&](const eng::InputEvent& ev) { drops += ev.touchId == id; });
+        w.e.input(eng::Engine::RawKind::Move, 0, 900, 700, true);
+        w.e.input(eng::Engine::RawKind::Down, id, 210, 190, primary);
+        w.e.tick();
+        w.e.input(eng::Engine::RawKind::Move, id, 310, 290, primary);
+        w.e.tick();
+        EXPECT_FLOAT_EQ(b->x(), 300);
+        EXPECT_FLOAT_EQ(b->y(), 300);
+        // Lifted over nothing of the box (another object may lie on top): the stage still hears it.
+        w.e.input(eng::Engine::RawKind::Up, id, 900, 20, primary);
+        w.e.input(eng::Engine::RawKind::Move, id, 500, 500, primary);
+        w.e.tick();
+        EXPECT_FLOAT_EQ(b->x(), 300) << "the drag ends with its touch";
+        EXPECT_EQ(drops, 1);
+    }
 }
 
 TEST(Input, AnObjectSquashedFlatOnAnAxisCatchesNoTap) {

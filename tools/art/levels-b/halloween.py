@@ -65,9 +65,13 @@ def write_rain():
     drop = [path("M 0 -14 C 3 -6 5 -2 5 2 C 5 6 2 8 0 8 C -2 8 -5 6 -5 2 C -5 -2 -3 -6 0 -14 Z", "#a9c4ff", OUTLINE, 2, opacity=0.8)]
     write_svg(D + "goutte.svg", (-8, -18, 16, 30), drop)
     r = Sym("Halloween_FX_Pluie", frames=50, labels={"Loop": 2}, hit={"rect": [0, 0, 0, 0]})
+    # Each drop is there on every frame and only shown on its fall, so a steady shower creates nothing.
     for (dx, f0) in [(0, 2), (-40, 10), (36, 18), (-14, 26)]:
         f1 = f0 + 24
-        r.svg(D + "goutte.svg", frm=f0, to=f1, keys=Motion(x=dx, y=-20).at(f0, a=0.9).at(f1, "in", dy=790, a=0.9))
+        m = Motion(x=dx, y=-20).at(1, "hold", v=False, a=0.9).at(f0, v=True, a=0.9).at(f1, "in", v=True, dy=790, a=0.9)
+        if f1 < 50:
+            m.at(f1 + 1, v=False, a=0.9)
+        r.svg(D + "goutte.svg", keys=m.done())
     return r
 
 
@@ -467,6 +471,9 @@ def write_level():
     S.sym("Halloween_Souris_Path", "Souris_2", x=230, y=748)
     for i, (x, y) in enumerate([(20, 720), (370, 760), (560, 770), (700, 620), (1000, 650)]):
         S.sym("Halloween_Herb", "Herb_%d" % (i + 1), x=x, y=y)
+    # the shower: each one takes a new x of its own on every pass, so where they stand here is only their start
+    for i in range(6):
+        S.sym("Halloween_FX_Pluie", "Pluie_%d" % (i + 1), x=90 + 170 * i, y=0)
     S.svg(D + "buissons.svg")
     S.sym("Halloween_Fantome", "Fantome", x=420, y=420)
     write_symbols("levels/Level11.json", [S])

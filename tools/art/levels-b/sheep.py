@@ -1,6 +1,6 @@
 """Level 12, the sheep meadow: a fresh green meadow with rolling hills, trees, a fence, rocks and
-bushes, woolly sheep that hop and can be carried, wolves that peek out one at a time, and Zibou
-peeking from behind the same bushes, rocks and trees.
+bushes, a windmill whose sails turn at a touch, woolly sheep that hop and can be carried, wolves that
+peek out one at a time, and Zibou peeking from behind the same bushes, rocks and trees.
 
 The level re-stacks its children by height, so every object stands on its origin (its foot on the
 ground), every child of the scene has a name of its own, and the scene's layers are written in
@@ -20,6 +20,8 @@ WOOL, WOOL_SH = "#ffffff", "#dfe3ee"
 FACE = "#5a5470"
 WOOD, WOOD_SH = "#c98a55", "#a06a3c"
 STONE, STONE_SH = "#b9bfd4", "#939ab5"
+ROOF, ROOF_SH = "#e0604a", "#b8473a"
+SAIL, SAIL_SH = "#fff6dc", "#ecdcb0"
 WOLF, WOLF_SH, WOLF_LT = "#9aa0b8", "#7c8299", "#e6e8f0"
 
 
@@ -95,6 +97,37 @@ def write_scenery():
     return syms
 
 
+# --- the windmill --------------------------------------------------------------------------------
+
+def write_windmill():
+    """A round little mill on the far hill. It stands still until touched (Meca_Touch_Play_Stop); while
+    it runs, its sails turn a quarter turn every pass of its frames, so the loop has no seam."""
+    e = shaded("M -44 0 L -30 -150 C -28 -160 28 -160 30 -150 L 44 0 Z", WOOD, WOOD_SH, 0, -75, k=0.92, dx=-4, dy=-3)
+    for y in (-40, -82, -122):
+        w = 44 - 14 * (-y / 150.0)
+        e.append(line("M %g %g L %g %g" % (-w + 4, y, w - 4, y), WOOD_SH, 3))
+    e.append(path("M -14 0 L -14 -30 C -14 -44 14 -44 14 -30 L 14 0 Z", "#8a5a3b", OUTLINE, 3.5))
+    e.append(circle(6, -16, 2.5, "#ffd23f"))
+    e.append(path("M -12 -96 C -12 -108 12 -108 12 -96 L 12 -82 L -12 -82 Z", "#bfe8ff", OUTLINE, 3))
+    e.append(line("M 0 -106 L 0 -82 M -12 -92 L 12 -92", OUTLINE, 2))
+    e += shaded("M -42 -146 C -36 -188 -14 -206 0 -210 C 14 -206 36 -188 42 -146 C 20 -140 -20 -140 -42 -146 Z",
+                ROOF, ROOF_SH, 0, -170, k=0.9, dx=-3, dy=-3)
+    e.append(shine(-16, -180, 8, 4, -40, 0.5))
+    write_svg(D + "moulin.svg", (-50, -216, 100, 222), e)
+    sails = []
+    for a in (0, 90, 180, 270):
+        t = "rotate(%d)" % a
+        sails.append(rect(-5, -96, 10, 92, "#8a5a3b", OUTLINE, 3, rx=3, transform=t))
+        sails.append(path("M 6 -92 L 34 -86 L 30 -20 L 6 -18 Z", SAIL, OUTLINE, 3.5, transform=t))
+        sails.append(line("M 6 -70 L 32 -66 M 6 -46 L 31 -43", SAIL_SH, 2.5, transform=t))
+    sails += [circle(0, 0, 11, ROOF, OUTLINE, 3.5), circle(0, 0, 4, OUTLINE)]
+    write_svg(D + "moulin_ailes.svg", (-104, -104, 208, 208), sails)
+    s = Sym("Sheep_WindMill", frames=36, cls="Meca_Touch_Play_Stop", hit={"rect": [-60, -250, 120, 256]})
+    s.svg(D + "moulin.svg")
+    s.svg(D + "moulin_ailes.svg", "Ailes", keys=Motion(y=-150).at(1).at(36, dr=87.5).done())
+    return [s]
+
+
 # --- sheep ----------------------------------------------------------------------------------------
 
 def write_eyes():
@@ -161,7 +194,7 @@ def write_wolf():
     write_svg(D + "loup.svg", (-50, -90, 100, 108), head)
     paw = [ellipse(0, 0, 12, 9, WOLF_LT, OUTLINE, 3), line("M -4 -6 L -4 0 M 4 -6 L 4 0", WOLF_SH, 2)]
     write_svg(D + "loup_patte.svg", (-15, -12, 30, 24), paw)
-    s = Sym("Sheep_Wolf", frames=156, labels={"Loop": 41, "Touch": 106, "Waiting": 152}, stops=[156])
+    s = Sym("Sheep_Wolf", frames=156, labels={"Loop": 41, "Touch": 106, "Waiting": 152}, stops=[156], cls="Meca_Sheep_Wolf")
     # rises from behind its cover, peeks looking about, jumps on a touch and runs off to the right
     hm = Motion(y=60).at(1, a=1, v=True).at(16, "out").at(34, "inout", dy=-62).at(40, dy=-60)
     hm.at(41, "inout", dy=-60).at(62, "inout", dy=-58, dr=-8).at(84, "inout", dy=-60, dr=8).at(105, dy=-60)
@@ -187,6 +220,7 @@ def write_level():
     add("sym", "Sheep_Hill_A", "Hill_1", 210, 430)
     add("sym", "Sheep_Hill_A", "Hill_2", 760, 446, sx=1.2)
     add("sym", "Sheep_Tree_A", "Tree_1", 520, 432)
+    add("sym", "Sheep_WindMill", "Wind_Mill", 396, 404, sx=0.85, sy=0.85)
     add("sym", "Sheep_Tree_A", "Tree_2", 90, 470, sx=0.9, sy=0.9)
     add("sym", "Sheep_Tree_A", "Tree_3", 930, 500)
     add("sym", "Sheep_Fence_A", "Fence_1", 330, 500)
@@ -233,7 +267,7 @@ def write_level():
 
 def main():
     write_background()
-    syms = write_scenery() + write_eyes() + write_sheep() + write_wolf()
+    syms = write_scenery() + write_windmill() + write_eyes() + write_sheep() + write_wolf()
     write_symbols(D + "sheep.json", syms)
     write_level()
 
