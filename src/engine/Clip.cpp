@@ -58,15 +58,16 @@ void Clip::enterFrame(bool creation) {
 }
 
 void Clip::runEntry(int frame, std::uint32_t serial, bool creation) {
+    if (pooled_) return;
     // A later entry of this clip means the playhead left this frame before it was ever shown.
     if (serial == serial_) runFrameActions(frame);
-    if (creation && !disposed()) onFirstFrame();
+    if (creation && !disposed() && !pooled_) onFirstFrame();
 }
 
 void Clip::runFrameActions(int frame) {
     if (symbol_ && symbol_->stopAt[static_cast<std::size_t>(frame)]) playing_ = false;
     auto& list = scripts_[static_cast<std::size_t>(frame)];
-    for (std::size_t i = 0; i < list.size() && !disposed(); ++i) list[i]();
+    for (std::size_t i = 0; i < list.size() && !disposed() && !pooled_; ++i) list[i]();
 }
 
 void Clip::buildTimeline() {
@@ -161,8 +162,12 @@ void Clip::syncTimeline() {
 }
 
 bool Clip::canPark() const {
-    // Only a clip of no class of its own, with no actions added by code and no children but its art's.
-    if (typeid(*this) != typeid(Clip) || !symbol_) return false;
+    // Only a clip of no class of its own, made of its art alone.
+    return typeid(*this) == typeid(Clip) && artOnly();
+}
+
+bool Clip::artOnly() const {
+    if (!symbol_) return false;
     for (const auto& list : scripts_)
         if (!list.empty()) return false;
     for (const auto& c : children()) {
@@ -170,6 +175,28 @@ bool Clip::canPark() const {
         if (c->kind() == NodeKind::Clip && !static_cast<const Clip*>(c.get())->canPark()) return false;
     }
     return true;
+}
+
+void Clip::retire() {
+    DisplayObject* p = parent();
+    if (!p || disposed()) return;
+    if (!recyclable() || !engine().poolHasRoom(className())) {
+        removeFromParent();
+        return;
+    }
+    std::shared_ptr<DisplayObject> self = p->takeChild(this);
+    stop();
+    pooled_ = true;  // what is left of a running list, and anything queued for it, is skipped
+    engine().pool(std::static_pointer_cast<Clip>(self));
+}
+
+void Clip::reviveFromPool(std::string_view instanceName) {
+    pooled_ = false;
+    forgetCode();
+    applyKeyframe(Keyframe{});
+    setName(std::string(instanceName));
+    resetAsBuilt();
+    onReuse();
 }
 
 void Clip::resetAsBuilt() {

@@ -45,7 +45,15 @@ public:
     // Adds an action to a frame's list (run after the actions added before it).
     void addFrameScript(int frame, std::function<void()> fn);
 
+    // Leaves its parent: a recyclable clip goes to the engine's pool for the next one of its kind to
+    // be spawned, any other is disposed. Either way nothing of it runs afterwards.
+    void retire();
+    bool pooled() const { return pooled_; }
+
     // Engine side.
+    // Takes a pooled clip back as a new instance: its art's first frame, no transform of code's, not
+    // yet attached and its first frame not yet queued (as instantiate leaves a new one).
+    void reviveFromPool(std::string_view instanceName);
     // Builds the timeline's objects for the current frame (called once by Registry::create).
     void buildTimeline();
     // Queues frame 1 of a newly created clip (attach it first, so that its actions reach its parent).
@@ -59,6 +67,13 @@ protected:
     // The actions of one frame. The default runs the art's self-stop and the added frame scripts;
     // behaviour classes that interpret data override it and usually call the base too.
     virtual void runFrameActions(int frame);
+    // Whether a spent instance may wait in the engine's pool to be shown again as a new one: only a
+    // clip made of its art alone, which a reset brings back exactly as it was built.
+    virtual bool recyclable() const { return canPark(); }
+    // Resets what a class keeps beyond its timeline when a pooled instance is taken again.
+    virtual void onReuse() {}
+    // No actions added by code and no children but its art's, each of them parkable.
+    bool artOnly() const;
     // Lifecycle point: runs once, after the actions of the clip's first frame and before it is first
     // drawn, even when something sent the playhead elsewhere before frame 1's actions could run. Set-up
     // that must happen once per instance belongs here rather than behind a flag in a frame script.
@@ -84,6 +99,7 @@ private:
     // again is the same as building it anew, without the allocations.
     std::vector<std::shared_ptr<DisplayObject>> parked_;  // index = layer
     bool canPark() const;
+    bool pooled_ = false;
     // Puts a kept plain clip and its subtree back as they were built: frame 1, playing, the art's own
     // transforms, and its first frame queued again.
     void resetAsBuilt();

@@ -27,7 +27,33 @@ void Engine::setRoot(std::shared_ptr<DisplayObject> r) {
 }
 
 std::shared_ptr<Clip> Engine::create(std::string_view className, std::string_view instanceName) {
-    return registry_.create(*this, className, instanceName);
+    std::shared_ptr<Clip> c = instantiate(className, instanceName);
+    if (c) c->enterFirstFrame();
+    return c;
+}
+
+std::shared_ptr<Clip> Engine::instantiate(std::string_view className, std::string_view instanceName) {
+    if (auto it = pool_.find(className); it != pool_.end() && !it->second.empty()) {
+        std::shared_ptr<Clip> c = std::move(it->second.back());
+        it->second.pop_back();
+        c->reviveFromPool(instanceName);
+        return c;
+    }
+    return registry_.instantiate(*this, className, instanceName);
+}
+
+bool Engine::poolHasRoom(std::string_view className) const {
+    auto it = pool_.find(className);
+    return it == pool_.end() || it->second.size() < kPoolPerKind;
+}
+
+void Engine::pool(std::shared_ptr<Clip> spent) {
+    auto it = pool_.find(spent->className());
+    if (it == pool_.end()) {
+        it = pool_.emplace(spent->className(), std::vector<std::shared_ptr<Clip>>{}).first;
+        it->second.reserve(kPoolPerKind);
+    }
+    it->second.push_back(std::move(spent));
 }
 
 void Engine::collectPlaying(DisplayObject* node) {

@@ -64,7 +64,14 @@ public:
     float stageWidth() const { return kStageWidth; }
     float stageHeight() const { return kStageHeight; }
 
+    // Creates an instance and queues its first frame. A spent instance of the kind waiting in the pool
+    // (Clip::retire) is taken first, so that effects spawned again and again stop allocating.
     std::shared_ptr<Clip> create(std::string_view className, std::string_view instanceName = {});
+    // The same, leaving the first frame to the caller (who attaches the clip first).
+    std::shared_ptr<Clip> instantiate(std::string_view className, std::string_view instanceName = {});
+    static constexpr std::size_t kPoolPerKind = 32;
+    bool poolHasRoom(std::string_view className) const;
+    void pool(std::shared_ptr<Clip> spent);
 
     // Time.
     long tickCount() const { return ticks_; }
@@ -187,6 +194,8 @@ private:
 
     std::vector<std::function<void()>> activateFns_, deactivateFns_;
     std::vector<std::function<void(KeyEvent&)>> keyFns_;
+    // Last, so that it goes first: pooled clips may still reach the services above as they die.
+    std::map<std::string, std::vector<std::shared_ptr<Clip>>, std::less<>> pool_;
 };
 
 }  // namespace eng

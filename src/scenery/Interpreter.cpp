@@ -55,8 +55,16 @@ void Scripted::run(eng::Clip& self, int frame) {
     runList(self, list);
 }
 
+void Scripted::resetState() {
+    const auto& vars = program_->variables();
+    for (std::size_t i = 0; i < vars.size() && i < vars_.size(); ++i) vars_[i] = vars[i].first;
+    shake_ = 0;
+    lastSpawned_.reset();
+}
+
 void Scripted::runList(eng::Clip& self, Span list) {
-    for (std::uint32_t i = 0; i < list.count && !self.disposed(); ++i) exec(self, program_->step(list.begin + i));
+    for (std::uint32_t i = 0; i < list.count && !self.disposed() && !self.pooled(); ++i)
+        exec(self, program_->step(list.begin + i));
 }
 
 void Scripted::exec(eng::Clip& self, const Step& s) {
@@ -84,7 +92,7 @@ void Scripted::exec(eng::Clip& self, const Step& s) {
             runList(self, v >= 0.25 && v < 0.75 ? s.then : s.otherwise);
             break;
         }
-        case Op::RemoveSelf: self.removeFromParent(); break;
+        case Op::RemoveSelf: self.retire(); break;
         case Op::ParentStop:
             if (eng::Clip* p = parentClip(self)) p->stop();
             break;
@@ -157,7 +165,7 @@ void Scripted::spawnEffects(eng::Clip& self, const SpawnRule& rule) {
     }
     for (int round = 0; round < rule.count; ++round)
         for (const std::string& kind : rule.kinds) {
-            std::shared_ptr<eng::Clip> fx = e.registry().instantiate(e, kind, {});
+            std::shared_ptr<eng::Clip> fx = e.instantiate(kind);
             if (!fx) continue;
             const float x = ox + uniform(e, rule.dx);
             const float y = oy + uniform(e, rule.dy);

@@ -41,6 +41,8 @@ public:
 
     // Runs the actions of `frame` on `self` (the clip this part belongs to).
     void run(eng::Clip& self, int frame);
+    // Back to the state of a new instance: first values of the variables, no shake, nothing spawned.
+    void resetState();
 
 private:
     void runList(eng::Clip& self, Span list);
@@ -60,11 +62,18 @@ public:
     ScriptedKind(eng::Engine& e, const eng::Symbol* s, std::shared_ptr<const KindProgram> p)
         : B(e, s), Scripted(std::move(p)) {}
 
+    // A plain kind made of its art alone (the spawned effects) comes back from the pool as new.
+    bool recyclable() const override {
+        if constexpr (std::is_same_v<B, eng::Clip>) return this->artOnly();
+        return false;
+    }
+    void onReuse() override { resetState(); }
+
 protected:
     void runFrameActions(int frame) override {
         // The art's own stops and added frame scripts first, then the kind's actions.
         eng::Clip::runFrameActions(frame);
-        if (!this->disposed()) run(*this, frame);
+        if (!this->disposed() && !this->pooled()) run(*this, frame);
     }
 };
 

@@ -10,6 +10,7 @@ namespace {
 const char* kArt = R"({"symbols":{
   "Cycle":   {"frames": 30, "hit": {"rect": [-50, -50, 100, 100]}},
   "Ten":     {"frames": 10},
+  "Spark":   {"frames": 10},
   "Dice":    {"frames": 100},
   "Sky":     {"frames": 20, "labels": {"toNight": 5, "toDay": 12}, "stops": [1, 11, 20]},
   "Lamp":    {"frames": 10, "labels": {"ON": 4}},
@@ -166,10 +167,38 @@ TEST(Interpreter, RemoveSelfEndsItsListAndParentActionsWithoutAParentDoNothing) 
     auto gone = w.place("Ten");
     auto orphan = w.e.create("Orphan");
     w.ticks(4);
-    EXPECT_TRUE(gone->disposed());
+    EXPECT_TRUE(gone->disposed() || gone->pooled());
     EXPECT_EQ(w.root->numChildren(), 0u);
     EXPECT_FALSE(orphan->disposed());
     EXPECT_EQ(w.cues(), (std::vector<std::string>{"still here", "before"}));
+}
+
+TEST(Interpreter, ASpentEffectComesBackFromThePoolAsANewOne) {
+    // Effects spawned again and again reuse the spent ones: each comes back on its first frame, playing,
+    // with no transform or variable left from its last life, and nothing queued for it then runs now.
+    SceneryWorld w(kArt);
+    w.kind({.names = {"Spark"}, .behaviour = Behaviour::Plain, .frames = {{1, {cue("spark")}}, {4, {removeSelf(), cue("never")}}},
+            .variables = {{"Count", 2}}});
+    auto first = w.place("Spark");
+    auto* scripted = dynamic_cast<Scripted*>(first.get());
+    ASSERT_TRUE(scripted);
+    scripted->setVar("Count", 9);
+    first->setPosition(40, 50);
+    first->setRotation(30);
+    w.ticks(3);
+    ASSERT_TRUE(first->pooled());
+    auto second = w.place("Spark");
+    EXPECT_EQ(second, first) << "the same instance, taken from the pool";
+    EXPECT_FALSE(second->pooled());
+    EXPECT_EQ(second->currentFrame(), 1);
+    EXPECT_TRUE(second->isPlaying());
+    EXPECT_FLOAT_EQ(second->x(), 0);
+    EXPECT_FLOAT_EQ(second->rotation(), 0);
+    EXPECT_DOUBLE_EQ(scripted->var("Count"), 2);
+    auto third = w.place("Spark");
+    EXPECT_NE(third, first) << "while it is busy again, the next one is new";
+    w.ticks(3);
+    EXPECT_EQ(w.cues(), (std::vector<std::string>{"spark", "spark", "spark"})) << "never a line after the removal";
 }
 
 namespace {

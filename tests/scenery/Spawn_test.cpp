@@ -157,7 +157,8 @@ TEST_P(SelfRemovingEffects, PlayOnceAndLeaveOnTheirFrame) {
     EXPECT_EQ(fx->currentFrame(), last - 1);
     EXPECT_FALSE(fx->disposed());
     w.e.tick();
-    EXPECT_TRUE(fx->disposed());
+    EXPECT_TRUE(fx->disposed() || fx->pooled()) << "gone for good, or waiting in the pool for the next one";
+    EXPECT_EQ(fx->parent(), nullptr);
     EXPECT_EQ(w.root->numChildren(), 0u);
 }
 
