@@ -29,14 +29,15 @@ SEED = 7
 LEVEL_TICKS = 90
 
 # One program run each: (extra arguments, script). "screenshot NAME" saves the picture NAME.
-# Each screen gets a fresh start so that one picture never depends on what another run did.
+# Each group of screens gets a fresh start so that one picture never depends on what another run
+# did, and every wait is a fixed count of ticks, so that a picture shows the game's own timeline
+# rather than the moment a script's wait-for happened to see a button.
 RUNS = [
     ([], ["wait 54", "screenshot logo",
-          "wait-for Bt_Jouer 300", "wait 30", "screenshot menu_main",
+          "wait 96", "screenshot menu_main",
           "key back", "wait 30", "screenshot popup_quit"]),
-    ([], ["wait-for Bt_Jouer 300", "tap-class Bt_Jouer", "wait-for Bt_Level 120", "wait 30",
-          "screenshot menu_selection"]),
-    ([], ["wait-for Bt_Options 300", "tap-class Bt_Options", "wait 30", "screenshot menu_options",
+    ([], ["wait 150", "tap-class Bt_Jouer", "wait 60", "screenshot menu_selection"]),
+    ([], ["wait 150", "tap-class Bt_Options", "wait 30", "screenshot menu_options",
           "popup ParentalControl", "wait 30", "screenshot parental_gate"]),
     (["--level", "1"], ["wait 30", "tap-class Bonus", "wait 30", "tap-class Meca_Zibou", "wait 60",
                         "screenshot level_completed"]),
