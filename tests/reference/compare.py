@@ -33,12 +33,14 @@ LEVEL_TICKS = 90
 # did, and every wait is a fixed count of ticks, so that a picture shows the game's own timeline
 # rather than the moment a script's wait-for happened to see a button.
 RUNS = [
+    # The options screen comes after the quit pop-up was drawn and closed, so that the texts of a
+    # closed pop-up turning up on the next screen would show.
     ([], ["wait 54", "screenshot logo",
           "wait 96", "screenshot menu_main",
-          "key back", "wait 30", "screenshot popup_quit"]),
-    ([], ["wait 150", "tap-class Bt_Jouer", "wait 60", "screenshot menu_selection"]),
-    ([], ["wait 150", "tap-class Bt_Options", "wait 30", "screenshot menu_options",
+          "key back", "wait 30", "screenshot popup_quit",
+          "tap 40 40", "wait 10", "tap-class Bt_Options", "wait 30", "screenshot menu_options",
           "popup ParentalControl", "wait 30", "screenshot parental_gate"]),
+    ([], ["wait 150", "tap-class Bt_Jouer", "wait 60", "screenshot menu_selection"]),
     (["--level", "1"], ["wait 30", "tap-class Bonus", "wait 30", "tap-class Meca_Zibou", "wait 60",
                         "screenshot level_completed"]),
 ] + [(["--level", str(n)], ["wait %d" % LEVEL_TICKS, "screenshot level%02d" % n]) for n in range(1, 17)]
