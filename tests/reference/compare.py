@@ -9,7 +9,9 @@ NAME.actual.png and NAME.diff.png in DIR (and every full-size screenshot in DIR/
 import argparse
 import concurrent.futures
 import glob
+import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -32,14 +34,20 @@ LEVEL_TICKS = 90
 # Each group of screens gets a fresh start so that one picture never depends on what another run
 # did, and every wait is a fixed count of ticks, so that a picture shows the game's own timeline
 # rather than the moment a script's wait-for happened to see a button.
+# A step of this checker rather than of the program: the parental gate draws its question from
+# the random source, so the run is first played up to this point to read the question and the
+# buttons, and then again with a held press on the right answer.
+ANSWER_GATE = "answer-gate"
+HOLD_TICKS = 40  # longer than the gate's 1000 ms at 30 ticks a second
+
 RUNS = [
     # The options screen comes after the quit pop-up was drawn and closed, so that the texts of a
-    # closed pop-up turning up on the next screen would show.
+    # closed pop-up turning up on a later screen would show.
     ([], ["wait 54", "screenshot logo",
           "wait 96", "screenshot menu_main",
           "key back", "wait 30", "screenshot popup_quit",
-          "tap 40 40", "wait 10", "tap-class Bt_Options", "wait 30", "screenshot menu_options",
-          "popup ParentalControl", "wait 30", "screenshot parental_gate"]),
+          "tap 40 40", "wait 10", "tap-class Bt_Options", "wait 30", "screenshot parental_gate",
+          ANSWER_GATE, "wait 30", "screenshot menu_options"]),
     ([], ["wait 150", "tap-class Bt_Jouer", "wait 60", "screenshot menu_selection"]),
     (["--level", "1"], ["wait 30", "tap-class Bonus", "wait 30", "tap-class Meca_Zibou", "wait 60",
                         "screenshot level_completed"]),
@@ -50,32 +58,69 @@ def shots_of(script):
     return [line.split()[1] for line in script if line.startswith("screenshot ")]
 
 
+def gate_answer(tree):
+    """Stage point of the gate's button that shows the answer to its question, or None."""
+    layers = {c["name"]: c for c in tree.get("children", [])}
+    gates = [c for c in layers.get("ContainerPopUp", {}).get("children", []) if c.get("class") == "ParentalControl"]
+    if not gates:
+        return None
+    gate = gates[0]
+    kids = {c["name"]: c for c in gate["children"]}
+    m = re.match(r"\s*(\d+)\s*(\S+)\s*(\d+)\s*=", kids.get("QuestionTxt", {}).get("text", ""))
+    if not m:
+        return None
+    x, op, y = int(m.group(1)), m.group(2), int(m.group(3))
+    right = x + y if op == "+" else x - y if op == "-" else x * y
+    for name in ("Button1", "Button2", "Button3"):
+        b = kids.get(name)
+        if b and any(t.get("text") == str(right) for t in b["children"]):
+            return gate["x"] + b["x"] * gate["scaleX"], gate["y"] + b["y"] * gate["scaleY"]
+    return None
+
+
+def execute(zibou, args, lines, d, cache):
+    """Runs one script in folder d; returns an error text or None."""
+    path = os.path.join(d, "script.txt")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(lines) + "\n")
+    trace = os.path.join(d, "trace.jsonl")
+    data = os.path.join(d, "data")
+    shutil.rmtree(data, ignore_errors=True)
+    cmd = [zibou, "--headless", "--seed", str(SEED), "--data-dir", data, "--script", path, "--trace", trace] + args
+    try:
+        p = subprocess.run(cmd, capture_output=True, text=True, timeout=300, env=dict(os.environ, ZIBOU_CACHE=cache))
+    except subprocess.TimeoutExpired:
+        return "timed out: " + " ".join(args + lines)
+    if p.returncode != 0:
+        return "exit %d (%s): %s" % (p.returncode, " ".join(args + lines), p.stderr.strip()[-400:])
+    with open(trace, encoding="utf-8") as f:
+        missed = [l.strip() for l in f if '"tap-missed"' in l]
+    if missed:
+        return "missed taps, so the pictures would not show what they are meant to: %s" % missed
+    return None
+
+
 def run(zibou, args, script, shots, cache):
     """Runs one script; returns an error text or None."""
     with tempfile.TemporaryDirectory() as d:
         lines = []
         for line in script:
+            if line == ANSWER_GATE:
+                tree = os.path.join(d, "gate.json")
+                err = execute(zibou, args, [l for l in lines if not l.startswith("screenshot ")] +
+                              ["dump-tree " + tree], d, cache)
+                if err:
+                    return err
+                with open(tree, encoding="utf-8") as f:
+                    at = gate_answer(json.load(f))
+                if not at:
+                    return "no parental gate with a question it can answer after: %s" % " ".join(lines)
+                lines += ["down 0 %g %g" % at, "wait %d" % HOLD_TICKS, "up 0 %g %g" % at]
+                continue
             if line.startswith("screenshot "):
                 line = "screenshot " + os.path.join(shots, line.split()[1] + ".png")
             lines.append(line)
-        path = os.path.join(d, "script.txt")
-        with open(path, "w", encoding="utf-8") as f:
-            f.write("\n".join(lines) + "\n")
-        trace = os.path.join(d, "trace.jsonl")
-        env = dict(os.environ, ZIBOU_CACHE=cache)
-        cmd = [zibou, "--headless", "--seed", str(SEED), "--data-dir", os.path.join(d, "data"),
-               "--script", path, "--trace", trace] + args
-        try:
-            p = subprocess.run(cmd, capture_output=True, text=True, timeout=300, env=env)
-        except subprocess.TimeoutExpired:
-            return "timed out: " + " ".join(args + script)
-        if p.returncode != 0:
-            return "exit %d (%s): %s" % (p.returncode, " ".join(args + script), p.stderr.strip()[-400:])
-        with open(trace, encoding="utf-8") as f:
-            missed = [l.strip() for l in f if '"tap-missed"' in l]
-        if missed:
-            return "missed taps, so the pictures would not show what they are meant to: %s" % missed
-    return None
+        return execute(zibou, args, lines, d, cache)
 
 
 def main():
