@@ -2,6 +2,8 @@
 // so that a benchmark can tell how many heap allocations the code under test made.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -23,3 +25,16 @@ void operator delete(void* p) noexcept { alloc_detail::release(p); }
 void operator delete[](void* p) noexcept { alloc_detail::release(p); }
 void operator delete(void* p, std::size_t) noexcept { alloc_detail::release(p); }
 void operator delete[](void* p, std::size_t) noexcept { alloc_detail::release(p); }
+
+// Runs `tick` as the benchmark's timed loop and reports the heap allocations each run made on average.
+template <class Tick>
+void TimeTicksCountingAllocations(benchmark::State& state, Tick&& tick) {
+    long allocations = 0, ticks = 0;
+    for (auto _ : state) {
+        const long before = g_allocations.load(std::memory_order_relaxed);
+        tick();
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        ++ticks;
+    }
+    state.counters["allocs_per_tick"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(ticks ? ticks : 1));
+}

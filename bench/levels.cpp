@@ -58,14 +58,7 @@ void BM_LevelTick(benchmark::State& state) {
     Shipped& s = Shipped::get();
     s.game->LoadLevel(static_cast<int>(state.range(0)));
     for (int i = 0; i < 30; ++i) s.e.tick();
-    long allocations = 0, ticks = 0;
-    for (auto _ : state) {
-        const long before = g_allocations.load(std::memory_order_relaxed);
-        s.e.tick();
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
-        ++ticks;
-    }
-    state.counters["allocs_per_tick"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(ticks));
+    TimeTicksCountingAllocations(state, [&s] { s.e.tick(); });
 }
 BENCHMARK(BM_LevelTick)->DenseRange(1, 16)->Unit(benchmark::kMicrosecond);
 

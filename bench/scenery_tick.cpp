@@ -76,14 +76,7 @@ struct Scene {
 
 void BM_SceneryTick(benchmark::State& state) {
     Scene s(static_cast<int>(state.range(0)));
-    long allocations = 0, ticks = 0;
-    for (auto _ : state) {
-        const long before = g_allocations.load(std::memory_order_relaxed);
-        s.e.tick();
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
-        ++ticks;
-    }
-    state.counters["allocs_per_tick"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(ticks));
+    TimeTicksCountingAllocations(state, [&s] { s.e.tick(); });
     state.counters["instances"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_SceneryTick)->Arg(500)->Unit(benchmark::kMicrosecond);
