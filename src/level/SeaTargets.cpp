@@ -46,7 +46,6 @@ SeaTargetA::SeaTargetA(eng::Engine& e, const eng::Symbol* s, const SeaTarget& t)
     AddSeaTargetActions(*this, t);
 }
 
-SeaTargetB::SeaTargetB(eng::Engine& e, const eng::Symbol* s, const SeaTarget& t) : Meca_Touch(e, s) {
-    addClassName("Meca_Mer_Nageur");
+SeaTargetB::SeaTargetB(eng::Engine& e, const eng::Symbol* s, const SeaTarget& t) : Meca_Mer_Nageur(e, s) {
     AddSeaTargetActions(*this, t);
 }

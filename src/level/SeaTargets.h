@@ -1,12 +1,13 @@
 // The hidden things of the bonus level: Zibou and the four friends, each in two kinds. Kind A sits in
-// a boat, the submarine or on the island and answers one touch; kind B swims freely and answers every
-// touch. On a fixed frame of the found stretch a target speaks, calls the root's celebration and
+// a boat, the submarine or on the island and answers one touch; kind B drifts freely until it is
+// found and answers every touch. On a fixed frame of the found stretch a target speaks, calls the root's celebration and
 // writes its slot of the bonus level's record entry.
 #pragma once
 
 #include <string_view>
 #include <vector>
 
+#include "mechanics/Sea.h"
 #include "mechanics/TouchBehaviours.h"
 
 struct SeaTarget {
@@ -31,7 +32,7 @@ public:
     SeaTargetA(eng::Engine& e, const eng::Symbol* s, const SeaTarget& t);
 };
 
-class SeaTargetB : public Meca_Touch {
+class SeaTargetB : public Meca_Mer_Nageur {
 public:
     SeaTargetB(eng::Engine& e, const eng::Symbol* s, const SeaTarget& t);
 };

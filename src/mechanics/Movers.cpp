@@ -1,6 +1,7 @@
 #include "mechanics/Movers.h"
 
 #include "engine/Registry.h"
+#include "mechanics/Sea.h"
 #include "mechanics/StreetRobotsSheep.h"
 #include "mechanics/TouchBehaviours.h"
 #include "mechanics/SkySpace.h"
@@ -10,10 +11,8 @@ void RegisterMoverClasses(eng::Registry& r) {
     RegisterVehicleClasses(r);
     RegisterSkySpaceClasses(r);
     RegisterStreetRobotsSheepClasses(r);
-    for (const char* name : {"Sky_Balloon_A_Move", "Meca_Mer_Baleine",
-                             "Meca_Mer_Barque", "Meca_Mer_Bouee", "Meca_Mer_Corail", "Meca_Mer_Meduse",
-                             "Meca_Mer_Paquebot", "Meca_Mer_Poisson", "Meca_Mer_Poulpe", "Meca_Mer_Shark",
-                             "Meca_Mer_Submarine"})
+    RegisterSeaClasses(r);
+    for (const char* name : {"Sky_Balloon_A_Move"})
         r.addBase<eng::Clip>(name);
     // The carnival's Zibou balloons pop after a number of touches that the level sets.
     r.addBase<Meca_Touch_Count>("Carnaval_Zibou_Balon");

@@ -41,7 +41,9 @@ TEST(SeaTargets, KindAAnswersOnceKindBEveryTime) {
     EXPECT_TRUE(game->LoadData(16, 1));
     EXPECT_FALSE(game->LoadData(16, 0));
     EXPECT_EQ(game->findPath("ContainerInterface/GUI_Level_Bonus/BonusLapin")->asClip()->currentFrame(), 2);
-    w.tap(500, 100);
+    // A swimmer drifts until it is found: the tap goes where it is now.
+    const eng::Point zibou = game->findPath("ContainerMain/Level16/Zibou_2")->localToGlobal({0, 0});
+    w.tap(zibou.x, zibou.y);
     EXPECT_TRUE(game->LoadData(16, 0));
     EXPECT_NE(game->findPath("ContainerMain/Level_Bonus_Completed"), nullptr);
     EXPECT_EQ(game->ContainerInterface->numChildren(), 0u);
