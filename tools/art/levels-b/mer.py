@@ -38,8 +38,10 @@ def write_fx():
         40, "inout", dx=5, dy=-100).at(55, dx=-3, dy=-140).at(61, dy=-156, ks=1.3, a=0))
     syms.append(s)
     write_svg(D + "fumee.svg", (-40, -34, 80, 64), [path(scallop_d(0, 0, 30, 22, n=6, bump=0.3, seed=9), "#f2f2f8", OUTLINE, 3)])
+    # The liner puts each puff 80 behind and 400 above its own origin; the drawing sits below and
+    # ahead of that point, so that the puff comes out of the funnel's top.
     s = Sym("Mer_FX_Fumee", frames=206)
-    s.svg(D + "fumee.svg", keys=Motion().at(1, "out", ks=0.3, a=0).at(20, ks=0.9, a=1, dy=-20).at(120, "inout", dy=-110, dx=-30, ks=1.4, a=0.8).at(
+    s.svg(D + "fumee.svg", keys=Motion(x=110, y=124).at(1, "out", ks=0.3, a=0).at(20, ks=0.9, a=1, dy=-20).at(120, "inout", dy=-110, dx=-30, ks=1.4, a=0.8).at(
         206, dy=-200, dx=-60, ks=1.8, a=0))
     syms.append(s)
     write_svg(D + "goutte.svg", (-8, -10, 16, 20), [path("M 0 -8 C 4 -2 6 2 6 4 C 6 8 -6 8 -6 4 C -6 2 -4 -2 0 -8 Z", "#bdf3ff", OUTLINE, 2)])
