@@ -60,7 +60,7 @@ std::shared_ptr<Clip> SeaMover::spawnEffect(const char* kind, float x, float y, 
     eng::DisplayObject* container = parent();
     if (!container) return nullptr;
     eng::Engine& e = engine();
-    std::shared_ptr<Clip> fx = e.registry().instantiate(e, kind, {});
+    std::shared_ptr<Clip> fx = e.instantiate(kind);  // a spent one from the pool when there is one
     if (!fx) return nullptr;
     fx->setPosition(x, y);
     fx->setRotation(rotation);
