@@ -10,6 +10,7 @@
 #include "menus/MenuOptions.h"
 #include "menus/MenuSelection.h"
 #include "shell/Effects.h"
+#include "shell/HomeButton.h"
 #include "shell/Transitions.h"
 
 namespace {
@@ -38,6 +39,7 @@ void RegisterGameClasses(eng::Registry& r) {
     r.add<Menu_Selection_Titre_HL>("Menu_Selection_Titre_HL");
     r.add<FX_Zibou_Complete>("FX_Zibou_Complete");
     r.add<Bonus_Complete_Loader>("Bonus_Complete_Loader");
+    r.add<GUI_Bt_Home>("GUI_Bt_Home");
     r.add<MainTransition>("MainTransition");
     r.add<BackToMainTransition>("BackToMainTransition");
     r.add<LevelTransition>("LevelTransition");
@@ -78,8 +80,9 @@ std::vector<AssetRule> GameAssetRules() {
         {"PopUpQuit", 14, langs, {"zone", "Bt_Quit_YES"}},
         {"PopUpResetDatas", 14, langs, {"zone", "Bt_Quit_SupprDatas"}},
         {"PopUpNewsletter", 14, langs, {"zone", "Bt_YES_NewsLetter"}},
-        {"GUI_Level", 1, {}, {"BonusCoeur", "BonusTrefle", "BonusClef"}},
-        {"GUI_Level_Bonus", 1, {}, {"BonusCochon", "BonusEcureuil", "BonusLapin", "BonusRenard"}},
+        {"GUI_Level", 1, {}, {"BonusCoeur", "BonusTrefle", "BonusClef", "Bt_Home"}},
+        {"GUI_Level_Bonus", 1, {}, {"BonusCochon", "BonusEcureuil", "BonusLapin", "BonusRenard", "Bt_Home"}},
+        {"GUI_Bt_Home", 1, {}, {"Ring"}},
         {"Level_Completed", 1, {}, {}},
         {"Level_Bonus_Completed", 1, {}, {}},
     };

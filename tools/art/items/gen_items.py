@@ -7,6 +7,7 @@ Output: assets/art/items/*.svg, assets/art/items/items.json, assets/art/items/hu
 faces of the bonus display come from gen_friends.py (assets/art/friends/).
 """
 
+import math
 import os
 import sys
 
@@ -149,7 +150,37 @@ def slot():
 
 # ----------------------------------------------------------------------------------------------------
 
+HOME_STEPS = 10  # the ring round the home button fills in this many steps while it is held
+
+
+def home_button():
+    """A small round button with a house: the grown-ups' way back to the level selection."""
+    house = [
+        outlined("M -14 -1 L 0 -14 L 14 -1 Z", "#e8574b", width=3),
+        outlined("M -10 -2 H 10 V 13 H -10 Z", "#fff0c8", width=3),
+        outlined("M -3 13 V 5 H 3 V 13", "#7a4a2a", width=2.5),
+        outlined("M 6 -11 V -5 L 9 -7.5 V -11 Z", "#b5b0c4", width=2),
+    ]
+    return [circle(0, 0, 27, fill="#fff6dc", opacity=0.92, stroke=OUTLINE, stroke_width=3.5),
+            circle(0, 0, 21, fill="none", stroke="#f3d38a", stroke_width=2.5, opacity=0.9)] + house
+
+
+def home_ring(step):
+    """The part of the ring filled after `step` of HOME_STEPS steps, clockwise from the top."""
+    r = 27
+    a = 2 * math.pi * step / HOME_STEPS
+    x, y = r * math.sin(a), -r * math.cos(a)
+    if step >= HOME_STEPS:
+        return [circle(0, 0, r, fill="none", stroke="#3dbb4a", stroke_width=6)]
+    large = 1 if a > math.pi else 0
+    return [path("M 0 %s A %s %s 0 %d 1 %.2f %.2f" % (-r, r, r, large, x, y), fill="none", stroke="#3dbb4a",
+                 stroke_width=6, stroke_linecap="round")]
+
+
 def write_drawings():
+    write_svg("items/home.svg", (-32, -32, 64, 64), home_button())
+    for step in range(1, HOME_STEPS + 1):
+        write_svg("items/home_ring_%02d.svg" % step, (-32, -32, 64, 64), home_ring(step))
     write_svg("items/coeur.svg", VB, heart())
     write_svg("items/trefle.svg", VB, clover())
     write_svg("items/clef.svg", VB, key_drawing())
@@ -266,7 +297,8 @@ def hud(icons, spacing):
     w, h = spacing * n + 18, 84
     write_svg("items/hud_panel_%d.svg" % n, (0, 0, w, h), panel(w, h))
     x0, y0 = 1024 - 36 - w, 28  # clear of the frame mask round the stage
-    layers = [{"svg": "items/hud_panel_%d.svg" % n, "keys": [key(1, x=x0, y=y0)]}]
+    layers = [{"svg": "items/hud_panel_%d.svg" % n, "keys": [key(1, x=x0, y=y0)]},
+              {"symbol": "GUI_Bt_Home", "name": "Bt_Home", "keys": [key(1, x=64, y=68)]}]
     for i, (name, sym) in enumerate(icons):
         cx, cy = x0 + 9 + spacing * (i + 0.5), y0 + h / 2 - 1
         layers.append({"svg": "items/hud_slot.svg", "keys": [key(1, x=cx, y=cy + 1)]})
@@ -294,6 +326,11 @@ def main():
         "GUI_Icon_Coeur": icon("items/coeur_grey.svg", "items/coeur.svg"),
         "GUI_Icon_Trefle": icon("items/trefle_grey.svg", "items/trefle.svg"),
         "GUI_Icon_Clef": icon("items/clef_grey.svg", "items/clef.svg"),
+        "GUI_Bt_Home": {"frames": 1, "hit": {"circle": [0, 0, 30]},
+                        "layers": [{"svg": "items/home.svg"}, {"symbol": "GUI_Bt_Home_Ring", "name": "Ring"}]},
+        "GUI_Bt_Home_Ring": {"frames": HOME_STEPS + 1, "stops": [1],
+                             "layers": [{"svg": "items/home_ring_%02d.svg" % k, "from": k + 1, "to": k + 1}
+                                        for k in range(1, HOME_STEPS + 1)]},
         "GUI_Level": hud([("BonusCoeur", "GUI_Icon_Coeur"), ("BonusTrefle", "GUI_Icon_Trefle"),
                           ("BonusClef", "GUI_Icon_Clef")], 78),
         "GUI_Icon_Cochon": icon("friends/cochon_icon_grey.svg", "friends/cochon_icon.svg"),
