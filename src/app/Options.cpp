@@ -13,7 +13,25 @@ bool number(const std::string& s, T& out) {
 const char* usageText() {
     return "usage: zibou [--data-dir DIR] [--seed N] [--quality low|medium|high] [--fullscreen]\n"
            "             [--headless] [--frames N] [--script FILE] [--trace FILE] [--level N] [--check-assets]\n"
-           "             [--debug-overlay]\n";
+           "             [--debug-overlay] [--version] [--help]\n";
+}
+
+const char* helpText() {
+    return "Zibou, a hide-and-seek game for children of two to six.\n\n"
+           "usage: zibou [OPTION]...\n\n"
+           "  --data-dir DIR     keep the saved progress in DIR (default: the user's data folder)\n"
+           "  --seed N           seed the random draws, so that a run repeats exactly\n"
+           "  --quality Q        draw at low, medium or high quality for this run (default: the saved one)\n"
+           "  --fullscreen       start in full screen (F11 or Alt+Enter switches while playing)\n"
+           "  --headless         run without a window or sound, on a virtual clock\n"
+           "  --frames N         headless: stop after N ticks (30 a second)\n"
+           "  --script FILE      headless: play the commands of FILE (see the README)\n"
+           "  --trace FILE       write one JSON line per sound, screen, record write and log line\n"
+           "  --level N          start in level N (1 to 16) instead of the logo\n"
+           "  --check-assets     check the art, the sounds and the string tables, and say every problem\n"
+           "  --debug-overlay    show the frame rate and the developer's buttons\n"
+           "  --version          print the version and stop\n"
+           "  --help             print this help and stop\n";
 }
 
 bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& err) {
@@ -41,6 +59,7 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             else if (v == "medium") o.quality = 0.75f;
             else if (v == "high") o.quality = 1.0f;
             else return err = "--quality wants low, medium or high, not '" + v + "'", false;
+            o.qualityGiven = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--headless") {
@@ -62,6 +81,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             o.debugOverlay = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else {
             err = "unknown option '" + a + "'";
             return false;

@@ -9,6 +9,7 @@ struct Options {
     std::string dataDir;
     std::optional<unsigned long long> seed;
     float quality = 1.0f;
+    bool qualityGiven = false;  // otherwise the saved quality holds
     bool fullscreen = false;
     bool headless = false;
     long frames = -1;
@@ -18,8 +19,11 @@ struct Options {
     bool checkAssets = false;
     bool debugOverlay = false;
     bool help = false;
+    bool version = false;
 };
 
 // False with a message naming the bad argument.
 bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error);
 const char* usageText();
+// The usage line followed by one line of meaning for every option.
+const char* helpText();

@@ -86,7 +86,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (opt.help) {
-        std::fputs(usageText(), stdout);
+        std::fputs(helpText(), stdout);
+        return 0;
+    }
+    if (opt.version) {
+        std::printf("zibou %s\n", ZIBOU_VERSION);
         return 0;
     }
     std::vector<ScriptCommand> script;
@@ -148,6 +152,8 @@ int main(int argc, char** argv) {
     auto game = std::make_shared<Game>(engine, Game::Config{dataDir, assets + "/strings"});
     engine.setRoot(game);
     game->Start(opt.level);
+    // The quality saved from the options screen holds unless this run asked for another.
+    if (!opt.qualityGiven) host.setQuality(game->LoadQuality());
     if (opt.debugOverlay) game->ShowDebugOverlay(opt.headless ? nullptr : eng::realTimeMs);
     engine.activate();
 

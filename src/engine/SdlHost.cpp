@@ -181,7 +181,10 @@ struct SdlHost::Impl {
         t.scale = rasterScale;
         if (SDL_Surface* s = rasterize(svg, rasterScale)) {
             t.tex = SDL_CreateTextureFromSurface(ren, s);
-            if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+            if (t.tex) {
+                SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(t.tex, opts.quality < 0.6f ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+            }
             SDL_FreeSurface(s);
         }
         return t.tex;
@@ -475,6 +478,12 @@ bool SdlHost::screenshot(const std::string& path) {
     SDL_FreeSurface(s);
     SDL_RenderPresent(I.ren);
     return ok;
+}
+
+void SdlHost::setQuality(int q) {
+    Impl& I = *impl_;
+    I.opts.quality = qualityScale(q);
+    if (I.ren) I.layout();  // each picture is rasterised again at the new scale when it is next drawn
 }
 
 void SdlHost::setKeepAwake(bool on) {

@@ -39,6 +39,10 @@ public:
 
     // PlatformServices.
     void setKeepAwake(bool on) override;
+    // Low rasterises the art at half the display scale with plain filtering, medium at three
+    // quarters, high at the full scale; the pictures on screen are rasterised again at the new scale.
+    void setQuality(int q) override;
+    static float qualityScale(int q) { return q == 1 ? 0.5f : q == 2 ? 0.75f : 1.0f; }
     void quit() override;
     bool openUrl(const std::string& url) override;
     std::string deviceLanguage() override;

@@ -48,6 +48,8 @@ class PlatformServices {
 public:
     virtual ~PlatformServices() = default;
     virtual void setKeepAwake(bool) {}
+    // The drawing quality: 1 low, 2 medium, anything else high. Pictures are drawn again at it.
+    virtual void setQuality(int) {}
     virtual void quit() {}
     // Opens a web page in the system browser. Returns false when it could not be handed over.
     virtual bool openUrl(const std::string&) { return false; }

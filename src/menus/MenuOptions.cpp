@@ -68,20 +68,36 @@ void Bt_Options_Quality::Button_Move(int n) {
     gotoAndStop(n);
 }
 
+void Bt_Options_Quality::ChangeQuality(int n) {
+    const int q = n == 1 || n == 2 ? n : 3;
+    if (Game* g = Game::Of(*this)) g->SaveQuality(q);
+    engine().platform().setQuality(q);
+    Button_Move(q);
+}
+
+namespace {
+// The buttons sit inside their selector.
+void askSelector(eng::Clip& button, int n) {
+    SoundControl::PlaySound(kOptionSound);
+    for (eng::DisplayObject* p = button.parent(); p; p = p->parent())
+        if (auto* sel = dynamic_cast<Bt_Options_Quality*>(p)) return sel->ChangeQuality(n);
+}
+}  // namespace
+
 Bt_Low::Bt_Low(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
     on(eng::EventType::PointerDown, [this](const eng::InputEvent&) { Quality_Low(); });
 }
-void Bt_Low::Quality_Low() { SoundControl::PlaySound(kOptionSound); }
+void Bt_Low::Quality_Low() { askSelector(*this, 1); }
 
 Bt_Medium::Bt_Medium(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
     on(eng::EventType::PointerDown, [this](const eng::InputEvent&) { Quality_Medium(); });
 }
-void Bt_Medium::Quality_Medium() { SoundControl::PlaySound(kOptionSound); }
+void Bt_Medium::Quality_Medium() { askSelector(*this, 2); }
 
 Bt_High::Bt_High(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
     on(eng::EventType::PointerDown, [this](const eng::InputEvent&) { Quality_High(); });
 }
-void Bt_High::Quality_High() { SoundControl::PlaySound(kOptionSound); }
+void Bt_High::Quality_High() { askSelector(*this, 3); }
 
 void Bt_Options_EraseDatas::Pressed() {
     SoundControl::PlaySound(kOptionSound);

@@ -37,6 +37,8 @@ public:
     Bt_Options_Quality(eng::Engine& e, const eng::Symbol* s);
     // Shows frame n and holds the selector there.
     void Button_Move(int n);
+    // Low for 1, medium for 2, best for anything else: saved in the record, drawn at once, shown.
+    void ChangeQuality(int n);
 
 protected:
     void runFrameActions(int frame) override;
@@ -45,7 +47,7 @@ private:
     bool held_ = false;
 };
 
-// The three quality buttons answer with the option sound and change nothing.
+// The three quality buttons answer with the option sound and set the quality through their selector.
 class Bt_Low : public eng::Clip {
 public:
     Bt_Low(eng::Engine& e, const eng::Symbol* s);

@@ -2,6 +2,8 @@
 // selector that only sounds, and the erase button that opens its confirmation.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "menus/MenuOptions.h"
 #include "shell/GameWorld.h"
 
@@ -188,7 +190,7 @@ TEST(MenuOptions, AChosenLanguageLoadsItsTableAndAMissingTableLeavesTheTextsAsTh
     }
 }
 
-TEST(MenuOptions, QualityButtonsOnlySoundAndTheSelectorRestsOnTheSavedQuality) {
+TEST(MenuOptions, QualityButtonsSetTheQualityAndTheSelectorRestsOnTheSavedOne) {
     OptionsWorld g;
     auto* selector = dynamic_cast<Bt_Options_Quality*>(g.at("Bt_Options_Quality"));
     ASSERT_NE(selector, nullptr);
@@ -199,19 +201,21 @@ TEST(MenuOptions, QualityButtonsOnlySoundAndTheSelectorRestsOnTheSavedQuality) {
     }
     EXPECT_EQ(seen, (std::vector<int>{3, 3, 3, 3})) << "a fresh record holds the best quality";
 
-    const std::string record = g.storeFile();
     eng::DisplayObject* screen = g.screen();
     const std::pair<const char*, float> buttons[] = {{"Bt_Low", -100}, {"Bt_Medium", 0}, {"Bt_High", 100}};
-    int sounds = 0;
+    int sounds = 0, n = 0;
     for (auto& [name, dx] : buttons) {
         SCOPED_TRACE(name);
+        ++n;
         g.w.tap(kQualityX + dx, kQualityY);
         EXPECT_EQ(g.count(kOptionSound), ++sounds);
-        EXPECT_EQ(g.game->LoadQuality(), 3);
-        EXPECT_EQ(g.storeFile(), record) << "nothing is written";
+        EXPECT_EQ(g.game->LoadQuality(), n) << "saved";
+        EXPECT_EQ(nlohmann::json::parse(g.storeFile())["SavedData"][0][2], n) << "and on disk at once";
+        EXPECT_EQ(g.platform.quality, n) << "and drawn at it";
         EXPECT_EQ(g.screen(), screen);
         EXPECT_EQ(g.game->ContainerPopUp->numChildren(), 0u);
-        EXPECT_EQ(selector->currentFrame(), 3);
+        g.w.ticks(2);
+        EXPECT_EQ(selector->currentFrame(), n) << "the selector shows it";
     }
     g.game->SaveQuality(1);
     g.game->LoadMenuOptions();

@@ -18,6 +18,8 @@ struct FakePlatform : eng::PlatformServices {
     std::string deviceLanguage() override { return language; }
     void quit() override { quitAsked = true; }
     void setKeepAwake(bool on) override { awake = on; }
+    int quality = 0;  // the last quality asked for, 0 for none
+    void setQuality(int q) override { quality = q; }
 };
 
 inline const char* kShellArt = R"({"symbols":{
