@@ -137,6 +137,7 @@ int main(int argc, char** argv) {
     ho.quality = opt.quality;
     ho.soundRoot = sounds;
     ho.cacheDir = envOr("ZIBOU_CACHE", (fs::path(dataDir) / "raster-cache").string());
+    ho.windowStateFile = (fs::path(dataDir) / "window.json").string();
     eng::SdlHost host;
     if (!host.init(engine, ho, err)) {
         std::fprintf(stderr, "zibou: %s\n", err.c_str());

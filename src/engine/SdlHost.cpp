@@ -1,4 +1,5 @@
 #include "engine/SdlHost.h"
+#include "engine/WindowState.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -153,11 +154,42 @@ struct SdlHost::Impl {
     std::map<std::pair<int, bool>, std::pair<std::string, int>> fontFiles;
     std::map<SDL_FingerID, int> fingers;
     long frameNo = 0;
+    WindowState windowState;
+    Uint32 lastMotion = 0;  // when the mouse last moved; in full screen its pointer hides after a while
+    bool cursorShown = true;
+    static constexpr Uint32 kHideCursorMs = 3000;
+
+    bool fullscreen() const { return win && (SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+    // Remembers the windowed place and size; full screen says nothing about them.
+    void noteWindow() {
+        if (!win || opts.headless || fullscreen()) return;
+        SDL_GetWindowPosition(win, &windowState.x, &windowState.y);
+        SDL_GetWindowSize(win, &windowState.w, &windowState.h);
+        windowState.placed = true;
+    }
+    void saveWindow() {
+        if (opts.headless || opts.windowStateFile.empty() || !win) return;
+        windowState.fullscreen = fullscreen();
+        saveWindowState(opts.windowStateFile, windowState);
+    }
+    void toggleFullscreen() {
+        noteWindow();
+        SDL_SetWindowFullscreen(win, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        showCursor(true);
+        saveWindow();
+    }
+    void showCursor(bool on) {
+        if (on == cursorShown) return;
+        SDL_ShowCursor(on ? SDL_ENABLE : SDL_DISABLE);
+        cursorShown = on;
+    }
     int maxTexture = 4096;  // the renderer's largest texture side
 
     static constexpr std::size_t kMaxOpenFonts = 48;
 
     ~Impl() {
+        noteWindow();
+        saveWindow();
         for (auto& [_, t] : textures)
             if (t.tex) SDL_DestroyTexture(t.tex);
         texts.clear();
@@ -345,13 +377,18 @@ bool SdlHost::init(Engine& engine, const HostOptions& opts, std::string& error) 
     IMG_Init(IMG_INIT_PNG);
     I.ttf = TTF_Init() == 0;
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
+    WindowState& ws = I.windowState;
+    if (!opts.headless && !opts.windowStateFile.empty()) ws = loadWindowState(opts.windowStateFile);
+    if (opts.headless) ws = WindowState{};
     if (opts.headless) flags |= SDL_WINDOW_HIDDEN;
-    else flags |= SDL_WINDOW_RESIZABLE | (opts.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    I.win = SDL_CreateWindow("Zibou", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768, flags);
+    else flags |= SDL_WINDOW_RESIZABLE | (opts.fullscreen || ws.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const int wx = ws.placed ? ws.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    const int wy = ws.placed ? ws.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    I.win = SDL_CreateWindow("Zibou", wx, wy, ws.w, ws.h, flags);
     if (!I.win) {
         // Without OpenGL the window can still be made for the software renderer.
         flags &= ~static_cast<Uint32>(SDL_WINDOW_OPENGL);
-        I.win = SDL_CreateWindow("Zibou", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1024, 768, flags);
+        I.win = SDL_CreateWindow("Zibou", wx, wy, ws.w, ws.h, flags);
     }
     if (!I.win) {
         error = std::string("no window: ") + SDL_GetError();
@@ -407,6 +444,8 @@ bool SdlHost::pumpEvents() {
                 break;
             case SDL_MOUSEMOTION:
                 if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
+                I.lastMotion = SDL_GetTicks();
+                I.showCursor(true);
                 {
                     const Point p = I.mouseToStage(ev.motion.x, ev.motion.y);
                     I.eng->input(Engine::RawKind::Move, 0, p.x, p.y, true);
@@ -436,6 +475,11 @@ bool SdlHost::pumpEvents() {
             }
             case SDL_KEYDOWN:
                 if (ev.key.repeat) break;
+                // F11 and Alt+Enter are the desktop's full-screen keys; the game never hears them.
+                if (isFullscreenKey(ev.key.keysym.sym, ev.key.keysym.mod)) {
+                    if (!I.opts.headless) I.toggleFullscreen();
+                    break;
+                }
                 if (const std::optional<Key> k = keyFromSdl(ev.key.keysym.sym)) I.eng->key(*k);
                 break;
             case SDL_WINDOWEVENT:
@@ -444,7 +488,11 @@ bool SdlHost::pumpEvents() {
                     case SDL_WINDOWEVENT_RESTORED: I.eng->activate(); break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                     case SDL_WINDOWEVENT_MINIMIZED: I.eng->deactivate(); break;
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: I.layout(); break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        I.layout();
+                        I.noteWindow();
+                        break;
+                    case SDL_WINDOWEVENT_MOVED: I.noteWindow(); break;
                     default: break;
                 }
                 break;
@@ -453,6 +501,7 @@ bool SdlHost::pumpEvents() {
             default: break;
         }
     }
+    if (I.fullscreen() && SDL_GetTicks() - I.lastMotion > Impl::kHideCursorMs) I.showCursor(false);
     return !I.quit;
 }
 
@@ -538,6 +587,10 @@ Point windowToStage(float x, float y, int windowW, int windowH, int pixelW, int 
     const float kx = windowW > 0 && pixelW > 0 ? static_cast<float>(pixelW) / static_cast<float>(windowW) : 1.0f;
     const float ky = windowH > 0 && pixelH > 0 ? static_cast<float>(pixelH) / static_cast<float>(windowH) : 1.0f;
     return {(x * kx - b.ox) / b.scale, (y * ky - b.oy) / b.scale};
+}
+
+bool isFullscreenKey(std::int32_t sym, std::uint16_t mod) {
+    return sym == SDLK_F11 || ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (mod & KMOD_ALT));
 }
 
 std::optional<Key> keyFromSdl(std::int32_t sym) {

@@ -21,6 +21,7 @@ struct HostOptions {
     std::string soundRoot;   // folder holding Sound/, Music/, Ambiance/
     std::string cacheDir;    // raster cache; empty for none
     bool audio = true;       // open an audio device (play mode only)
+    std::string windowStateFile;  // where the window's place and full-screen choice are kept; empty for none
 };
 
 class SdlHost : public PlatformServices {
@@ -72,6 +73,8 @@ Point windowToStage(float x, float y, int windowW, int windowH, int pixelW, int 
 
 // The engine key an SDL key code stands for; none for a key the game does not listen to.
 std::optional<Key> keyFromSdl(std::int32_t sdlKeycode);
+// F11, or Enter with Alt held: the desktop's keys for switching full screen, which the game never hears.
+bool isFullscreenKey(std::int32_t sdlKeycode, std::uint16_t sdlModifiers);
 
 // Opens `url` in the system browser through an argument list (never a shell). Only http and https.
 // Returns as soon as the launcher is started; it is reaped off the caller's thread.

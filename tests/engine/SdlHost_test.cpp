@@ -69,6 +69,12 @@ TEST(SdlHost, OnlyTheBackMenuAndSearchKeysReachTheGame) {
         {SDLK_LCTRL, std::nullopt},         {SDLK_AC_HOME, std::nullopt},      {SDLK_VOLUMEUP, std::nullopt},
         {SDLK_UNKNOWN, std::nullopt}};
     for (auto& [sym, key] : cases) EXPECT_EQ(eng::keyFromSdl(sym), key) << "SDL key " << sym;
+    // The full-screen keys, which the game never hears.
+    EXPECT_TRUE(eng::isFullscreenKey(SDLK_F11, 0));
+    EXPECT_TRUE(eng::isFullscreenKey(SDLK_RETURN, KMOD_LALT));
+    EXPECT_TRUE(eng::isFullscreenKey(SDLK_KP_ENTER, KMOD_RALT));
+    EXPECT_FALSE(eng::isFullscreenKey(SDLK_RETURN, 0));
+    EXPECT_FALSE(eng::isFullscreenKey(SDLK_F10, KMOD_LALT));
 }
 
 TEST(SdlHost, TheBrowserLauncherRunsWhileTheCallHasAlreadyReturned) {

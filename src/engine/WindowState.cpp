@@ -1,0 +1,62 @@
+#include "engine/WindowState.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+namespace {
+constexpr int kMinSide = 320, kMaxSide = 16384, kMaxOffset = 16384;
+
+// A whole number within [lo, hi], or nothing.
+bool whole(const nlohmann::json& j, const char* key, int lo, int hi, int& out) {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_number_integer()) return false;
+    const auto v = it->get<long long>();
+    if (v < lo || v > hi) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+}  // namespace
+
+WindowState parseWindowState(std::string_view text) {
+    WindowState s;
+    if (text.size() > kMaxWindowStateBytes) return s;
+    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) return s;
+    if (auto it = j.find("fullscreen"); it != j.end() && it->is_boolean()) s.fullscreen = it->get<bool>();
+    int w = 0, h = 0, x = 0, y = 0;
+    if (whole(j, "w", kMinSide, kMaxSide, w) && whole(j, "h", kMinSide, kMaxSide, h)) s.w = w, s.h = h;
+    if (whole(j, "x", -kMaxOffset, kMaxOffset, x) && whole(j, "y", -kMaxOffset, kMaxOffset, y)) s.x = x, s.y = y, s.placed = true;
+    return s;
+}
+
+std::string formatWindowState(const WindowState& s) {
+    nlohmann::json j = {{"fullscreen", s.fullscreen}, {"w", s.w}, {"h", s.h}};
+    if (s.placed) j["x"] = s.x, j["y"] = s.y;
+    return j.dump() + "\n";
+}
+
+WindowState loadWindowState(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    std::string text(kMaxWindowStateBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return parseWindowState(text);
+}
+
+bool saveWindowState(const std::string& path, const WindowState& s) {
+    const std::string tmp = path + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out << formatWindowState(s);
+        if (!out.flush()) return false;
+    }
+    return std::rename(tmp.c_str(), path.c_str()) == 0;
+}
+
+}  // namespace eng

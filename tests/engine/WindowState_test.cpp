@@ -1,0 +1,57 @@
+// The window's place and full-screen choice survive a restart, and a damaged file never loses the
+// window off the screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/WindowState.h"
+
+TEST(WindowState, ReadsWhatWasSavedAndFallsBackToTheDefaultsOnAnythingElse) {
+    struct Case {
+        const char* text;
+        bool fullscreen, placed;
+        int x, y, w, h;
+    };
+    const Case cases[] = {
+        {R"({"fullscreen": true, "w": 1280, "h": 800, "x": 40, "y": 60})", true, true, 40, 60, 1280, 800},
+        {R"({"fullscreen": false, "w": 800, "h": 600})", false, false, 0, 0, 800, 600},
+        {"", false, false, 0, 0, 1024, 768},
+        {"not json", false, false, 0, 0, 1024, 768},
+        {"[1, 2, 3]", false, false, 0, 0, 1024, 768},
+        {R"({"fullscreen": "yes", "w": 10, "h": 10})", false, false, 0, 0, 1024, 768},    // a string, and too small
+        {R"({"w": 99999999999, "h": 700})", false, false, 0, 0, 1024, 768},              // too large for any screen
+        {R"({"w": 1200.5, "h": 700, "x": 1e9, "y": 0})", false, false, 0, 0, 1024, 768},  // not whole, beyond any screen
+        {R"({"x": -100, "y": null})", false, false, 0, 0, 1024, 768},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const eng::WindowState s = eng::parseWindowState(c.text);
+        EXPECT_EQ(s.fullscreen, c.fullscreen);
+        EXPECT_EQ(s.placed, c.placed);
+        if (c.placed) {
+            EXPECT_EQ(s.x, c.x);
+            EXPECT_EQ(s.y, c.y);
+        }
+        EXPECT_EQ(s.w, c.w);
+        EXPECT_EQ(s.h, c.h);
+    }
+    EXPECT_EQ(eng::parseWindowState(std::string(eng::kMaxWindowStateBytes + 1, ' ')).w, 1024) << "an oversized file is not read";
+}
+
+TEST(WindowState, SavedThenLoadedComesBackTheSame) {
+    const auto path = std::filesystem::temp_directory_path() / ("zibou-window-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".json");
+    eng::WindowState s;
+    s.fullscreen = true;
+    s.placed = true;
+    s.x = -30, s.y = 12, s.w = 1366, s.h = 900;
+    ASSERT_TRUE(eng::saveWindowState(path.string(), s));
+    const eng::WindowState back = eng::loadWindowState(path.string());
+    EXPECT_TRUE(back.fullscreen);
+    EXPECT_TRUE(back.placed);
+    EXPECT_EQ(back.x, -30);
+    EXPECT_EQ(back.w, 1366);
+    EXPECT_EQ(back.h, 900);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(eng::loadWindowState(path.string()).fullscreen) << "no file: the defaults";
+}
