@@ -1,23 +1,37 @@
 #!/usr/bin/env python3
-"""Checks a generated sound set:  check_soundset.py DATA_DIR
+"""Checks a generated sound set:  check_soundset.py DATA_DIR [--report FILE]
 
 DATA_DIR holds Sound/, Music/ and Ambiance/. The list of names the game plays is
 written out here on purpose, apart from the recipes, so that a misspelt or missing
-recipe shows up as a missing file. Every file must decode (sox reads it), be
-audible (peak above -30 dBFS) and not clip (decoded peak below -0.1 dBFS, since
-the decoder clamps a clipped sample to full scale). Every cue under Sound/ lasts
-under 3 s. Ambiances are quieter than the cues, and loop cleanly (see check_loop).
-Prints one line per problem and exits non-zero if there is any.
+recipe shows up as a missing file. Every file is decoded as the game decodes it
+and measured with the loudness meter that the generator levels with
+(tools/soundgen/loudness.py):
+
+- it decodes, is audible and stays at or under -1 dBTP;
+- the cues (everything under Sound/) lie within 2 LU of their median loudness,
+  the musics 3 to 6 LU under that median, the ambiances 10 to 12 LU under it;
+- a cue keeps its loudness on a small speaker: a 250 Hz high-pass costs it at
+  most 6 LU; it lasts under 3 s;
+- nothing starts or ends with a click (a jump out of or into silence);
+- an ambiance's end runs into its start with no hole and no step;
+- the variants of a family differ (their spectrograms do not match), and the five
+  characters' voices lie apart in pitch and in timbre.
+
+Prints one line per problem and exits non-zero if there is any; --report writes
+every measure, one line a file, for a person to read.
 """
 
-import array
 import concurrent.futures
 import math
+import operator
 import os
-import re
 import statistics
-import subprocess
 import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools", "soundgen"))
+
+import loudness  # noqa: E402
 
 MENU = ["Menu_Button_Click", "Menu_Button_Start", "Menu_Button_Option", "Menu_Button_Delete",
         "Menu_Button_Wrong", "WindMill_On", "WindMill_Off"]
@@ -70,25 +84,46 @@ MUSIC = ["Logo", "Theme_Main", "Theme_Select_Level", "Jingle_Level_Start",
 
 AMBIANCES = range(1, 18)
 
-SILENT_DB = -30.0
-CLIP_DB = -0.1
+SILENT_LUFS = -50.0
+MAX_TRUE_PEAK = -1.0
 MAX_CUE_SECONDS = 3.0
-# An ambiance plays under everything: its level must sit this far below the typical cue.
-AMBIANCE_BELOW_CUES_DB = 6.0
+CUE_SPREAD_LU = 2.0
+MUSIC_UNDER_CUES = (3.0, 6.0)
+AMBIANCE_UNDER_CUES = (10.0, 12.0)
+MAX_SPEAKER_LOSS_LU = 6.0
 
-# Loop check, on the first and last EDGE_MS of the decoded sound, past the
-# decoder's leading and trailing silence. A decoder that honours the encoder's
-# delay and padding joins the two directly; one that does not plays a little
-# silence between them. Either way the join is clean only if the two edges are
-# near the same level (the step: their RMS differs by at most LOOP_STEP of the
-# whole file's RMS) and both fade towards zero (each at most LOOP_EDGE of it).
-# The codec smears about one frame (13 ms) of each edge, so a faded edge still
-# measures 0.1 to 0.4 of the RMS; a bed that is cut off measures about 1.
-EDGE_MS = 10
-LOOP_STEP = 0.3
-LOOP_EDGE = 0.45
-# Samples under this fraction of the file's RMS count as the decoder's silence.
-SILENCE_FRACTION = 0.05
+# A click is a jump out of silence at the start, or into it at the end: the
+# outermost 0.5 ms is about as loud as the 5 ms beside it, or louder (a spike).
+# A sound that fades in or out over a few milliseconds stays well under that,
+# even with the codec's smear; a jump does not. Only a jump that is not lost
+# under the rest of the sound counts.
+EDGE_MS = 0.5
+NEXT_MS = 5.0
+CLICK_WITHIN_DB = 3.0
+CLICK_AUDIBLE_DB = -40.0
+# A sound still sounding when it stops: its last 5 ms are this close to its loudest 10 ms.
+END_SOUNDING_DB = -30.0
+
+# The loop join: the file's last and first 50 ms played one after the other, in
+# 5 ms windows. A hole is a window far under the bed's own quiet moments (its
+# 10th percentile); a step is a jump between the 20 ms on each side.
+JOIN_MS = 50
+JOIN_WINDOW_MS = 5
+JOIN_HOLE_DB = 6.0
+JOIN_STEP_DB = 6.0
+
+# Variants: the correlation of two log spectrograms aligned at their onsets, over
+# the longer of the two (a copy with another length, pitch or timbre scores lower).
+SPECTRUM_RATE = 16000
+FRAME = 512
+HOP = 256
+SPECTRUM_RANGE_DB = 60.0
+MAX_VARIANT_CORRELATION = 0.95
+# Characters: median pitch of their voiced frames, and the correlation of their
+# average spectra.
+MIN_VOICE_SEMITONES = 3.0
+MAX_VOICE_TIMBRE_CORRELATION = 0.97
+VOICED = 0.5
 
 
 def expected_paths():
@@ -110,103 +145,364 @@ def found_paths(root):
     return found
 
 
-def measure(path):
-    """(peak dB, RMS dB, seconds) of the decoded file, or an error text."""
-    proc = subprocess.run(["sox", path, "-n", "stats"], stdin=subprocess.DEVNULL,
-                          stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-    text = proc.stderr.decode("utf-8", "replace")
-    if proc.returncode != 0:
-        return text.strip().splitlines()[-1] if text.strip() else "sox cannot read it"
-    values = {}
-    for line in text.splitlines():
-        m = re.match(r"^(Pk lev dB|RMS lev dB|Length s)\s+(\S+)", line)
-        if m:
-            values[m.group(1)] = -math.inf if m.group(2) == "-inf" else float(m.group(2))
-    if len(values) < 3 or values["Length s"] <= 0:
-        return "decodes to nothing"
-    return values["Pk lev dB"], values["RMS lev dB"], values["Length s"]
+def groups():
+    """The sets of files that must differ from one another: each numbered family,
+    and the characters' voices (checked as characters, not here)."""
+    out = {stem: [f"Sound/{stem}{k}.mp3" for k in nums] for stem, nums in FAMILIES.items()
+           if len(nums) > 1}
+    return out
 
 
-def decode(path):
-    proc = subprocess.run(["sox", path, "-t", "f32", "-c", "1", "-r", "44100", "-"], stdin=subprocess.DEVNULL,
-                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=True)
-    samples = array.array("f")
-    samples.frombytes(proc.stdout[: len(proc.stdout) // 4 * 4])
-    return samples
+def db(x):
+    return 20.0 * math.log10(x) if x > 0 else -math.inf
 
 
 def rms(block):
-    return math.sqrt(sum(x * x for x in block) / len(block)) if len(block) else 0.0
+    return math.sqrt(sum(map(operator.mul, block, block)) / len(block)) if len(block) else 0.0
 
 
-def check_loop(path, rate=44100):
-    """Problems with the join where an ambiance runs from its end into its start."""
-    x = decode(path)
-    body = rms(x)
-    if body == 0:
-        return ["decodes to silence"]
-    quiet = SILENCE_FRACTION * body
-    start = next(i for i, v in enumerate(x) if abs(v) > quiet)
-    end = next(i for i in range(len(x) - 1, -1, -1) if abs(x[i]) > quiet) + 1
-    n = rate * EDGE_MS // 1000
-    head, tail = rms(x[start:start + n]) / body, rms(x[end - n:end]) / body
+def windows(x, n):
+    return [rms(x[i:i + n]) for i in range(0, len(x) - n + 1, n)]
+
+
+def edge_clicks(x, rate):
+    """(start, end) problems: a jump at either edge, or a sound cut while sounding."""
+    e, nxt = max(1, int(EDGE_MS * rate / 1000)), int(NEXT_MS * rate / 1000)
+    if len(x) < 2 * (e + nxt):
+        return []
+    loudest = max(windows(x, int(0.01 * rate)) or [rms(x)])
     problems = []
-    if abs(tail - head) > LOOP_STEP:
-        problems.append(f"loop step: the last {EDGE_MS} ms are at {tail:.2f} of the RMS, "
-                        f"the first at {head:.2f} (allowed difference {LOOP_STEP})")
-    for where, level in (("start", head), ("end", tail)):
-        if level > LOOP_EDGE:
-            problems.append(f"loop edge: the {where} is at {level:.2f} of the RMS, over {LOOP_EDGE}; "
-                            f"it does not fade into the join")
+    for where, edge, beside in (("starts", x[:e], x[e:e + nxt]), ("ends", x[-e:], x[-e - nxt:-e])):
+        a, b = db(rms(edge)), db(rms(beside))
+        if a > db(loudest) + CLICK_AUDIBLE_DB and a > b - CLICK_WITHIN_DB:
+            problems.append(f"{where} with a click (its outer {EDGE_MS} ms at {a - b:+.1f} dB "
+                            f"against the {NEXT_MS:g} ms beside it)")
+    tail = db(rms(x[-int(0.005 * rate):])) - db(loudest)
+    if tail > END_SOUNDING_DB:
+        problems.append(f"stops while still sounding (its last 5 ms at {tail:.1f} dB under its loudest)")
     return problems
 
 
-def main(argv):
-    if len(argv) != 2:
-        print(__doc__.strip().splitlines()[0], file=sys.stderr)
-        return 2
-    root = argv[1]
+def loop_join(x, rate):
+    """Problems where an ambiance runs from its end into its start."""
+    n = int(JOIN_MS * rate / 1000)
+    w = int(JOIN_WINDOW_MS * rate / 1000)
+    if len(x) < 4 * n:
+        return ["too short to loop"]
+    levels = sorted(v for v in windows(x, w) if v > 0)
+    if not levels:
+        return ["decodes to silence"]
+    quiet = db(levels[len(levels) // 10])
+    join = x[-n:] + x[:n]
+    low = min(db(v) for v in windows(join, w))
+    problems = []
+    if low < quiet - JOIN_HOLE_DB:
+        problems.append(f"a hole at the loop join ({low:.1f} dBFS against the bed's quiet "
+                        f"{quiet:.1f} dBFS)")
+    side = int(0.02 * rate)
+    step = abs(db(rms(x[-side:])) - db(rms(x[:side])))
+    if step > JOIN_STEP_DB:
+        problems.append(f"a step of {step:.1f} dB at the loop join")
+    return problems
+
+
+def fft(re_, im):
+    """In-place radix-2 FFT of lists whose length is a power of two."""
+    n = len(re_)
+    j = 0
+    for i in range(1, n):
+        bit = n >> 1
+        while j & bit:
+            j ^= bit
+            bit >>= 1
+        j |= bit
+        if i < j:
+            re_[i], re_[j] = re_[j], re_[i]
+            im[i], im[j] = im[j], im[i]
+    size = 2
+    while size <= n:
+        half = size // 2
+        step = -2.0 * math.pi / size
+        tw = [(math.cos(step * k), math.sin(step * k)) for k in range(half)]
+        for start in range(0, n, size):
+            for k in range(half):
+                c, s = tw[k]
+                a, b = start + k, start + k + half
+                tr = re_[b] * c - im[b] * s
+                ti = re_[b] * s + im[b] * c
+                re_[b], im[b] = re_[a] - tr, im[a] - ti
+                re_[a] += tr
+                im[a] += ti
+        size *= 2
+
+
+_HANN = [0.5 - 0.5 * math.cos(2 * math.pi * i / FRAME) for i in range(FRAME)]
+
+
+def power_frames(x):
+    """Power spectrum (bins up to Nyquist) of each frame."""
+    out = []
+    for start in range(0, max(1, len(x) - FRAME + 1), HOP):
+        frame = list(x[start:start + FRAME])
+        frame += [0.0] * (FRAME - len(frame))
+        re_ = [a * b for a, b in zip(frame, _HANN)]
+        im = [0.0] * FRAME
+        fft(re_, im)
+        out.append([re_[k] * re_[k] + im[k] * im[k] for k in range(FRAME // 2)])
+    return out
+
+
+def _band_edges():
+    """Bins of the bands a spectrogram is summed into: a sixth of an octave wide
+    (and at least one bin), so that the noise of single bins averages out."""
+    edges, f = [], 62.5
+    while f < SPECTRUM_RATE / 2:
+        edges.append(f)
+        f *= 2.0 ** (1.0 / 6.0)
+    bins = []
+    width = SPECTRUM_RATE / FRAME
+    lo = int(edges[0] / width)
+    for top in edges[1:] + [SPECTRUM_RATE / 2]:
+        hi = max(lo + 1, int(top / width))
+        if hi > FRAME // 2:
+            break
+        bins.append((lo, hi))
+        lo = hi
+    return bins
+
+
+BANDS = _band_edges()
+
+
+def spectrogram(x):
+    """Log band spectrogram from the onset on (dB per band and frame)."""
+    frames = [[10.0 * math.log10(sum(f[lo:hi]) + 1e-20) for lo, hi in BANDS] for f in power_frames(x)]
+    energy = [max(f) for f in frames]
+    top = max(energy)
+    first = next(i for i, v in enumerate(energy) if v > top - 40.0)
+    return frames[first:]
+
+
+def correlation(a, b):
+    n = len(a)
+    ma, mb = sum(a) / n, sum(b) / n
+    da = [v - ma for v in a]
+    dbb = [v - mb for v in b]
+    num = sum(map(operator.mul, da, dbb))
+    den = math.sqrt(sum(map(operator.mul, da, da)) * sum(map(operator.mul, dbb, dbb)))
+    return num / den if den > 0 else 1.0
+
+
+def spectrogram_correlation(sa, sb):
+    top = max(max(max(f) for f in sa), max(max(f) for f in sb))
+    floor = top - SPECTRUM_RANGE_DB
+    frames = max(len(sa), len(sb))
+    silent = [floor] * len(BANDS)
+
+    def flat(s):
+        out = []
+        for i in range(frames):
+            out += [max(v, floor) for v in (s[i] if i < len(s) else silent)]
+        return out
+
+    return correlation(flat(sa), flat(sb))
+
+
+def _window_lags():
+    re_ = _HANN + [0.0] * FRAME
+    im = [0.0] * (2 * FRAME)
+    fft(re_, im)
+    power = [a * a + b * b for a, b in zip(re_, im)]
+    im = [0.0] * (2 * FRAME)
+    fft(power, im)
+    return [v / power[0] for v in power[:FRAME]]
+
+
+_WINDOW_LAGS = _window_lags()
+
+
+def frame_pitch(frame):
+    """Pitch of one frame in Hz, or None if it is not voiced: the first lag between
+    1000 and 80 Hz whose autocorrelation (corrected for the window) comes near the
+    highest, so that a period's multiples do not pass for it."""
+    re_ = [a * b for a, b in zip(frame, _HANN)] + [0.0] * FRAME
+    im = [0.0] * (2 * FRAME)
+    fft(re_, im)
+    power = [a * a + b * b for a, b in zip(re_, im)]
+    im = [0.0] * (2 * FRAME)
+    fft(power, im)
+    if power[0] <= 0:
+        return None
+    lo, hi = SPECTRUM_RATE // 1000, SPECTRUM_RATE // 80
+    r = [power[k] / power[0] / _WINDOW_LAGS[k] for k in range(hi + 1)]
+    best = max(r[lo:hi])
+    if best < VOICED:
+        return None
+    lag = next((k for k in range(lo, hi) if r[k] >= 0.9 * best and r[k] >= r[k - 1] and r[k] >= r[k + 1]),
+               max(range(lo, hi), key=lambda k: r[k]))
+    return SPECTRUM_RATE / lag
+
+
+def voice_features(x):
+    """(pitches of the voiced frames in Hz, average band spectrum)."""
+    frames = power_frames(x)
+    total = [sum(sum(f[lo:hi]) for f in frames) / len(frames) for lo, hi in BANDS]
+    energy = [sum(f) for f in frames]
+    top = max(energy)
+    pitches = []
+    for i, e in enumerate(energy):
+        if e >= top * 0.01:
+            p = frame_pitch(list(x[i * HOP:i * HOP + FRAME]) + [0.0] * max(0, FRAME - len(x) + i * HOP))
+            if p:
+                pitches.append(p)
+    return pitches, total
+
+
+def measure(path):
+    """Every measure of one file, or an error text."""
+    try:
+        sound = loudness.load(path)
+    except loudness.MeasureError as exc:
+        return str(exc)
+    if sound.seconds <= 0:
+        return "decodes to nothing"
+    m = {"seconds": sound.seconds, "lufs": loudness.integrated(sound),
+         "true_peak": loudness.true_peak(sound)}
+    x = sound.mono
+    rel = path.replace(os.sep, "/")
+    if "/Sound/" in rel or rel.startswith("Sound/"):
+        m["speaker_loss"] = m["lufs"] - loudness.integrated(sound, loudness.SPEAKER_HIGHPASS)
+        m["edges"] = edge_clicks(x, sound.rate)
+        low = loudness.filtered(sound, [], SPECTRUM_RATE).mono
+        m["spectrogram"] = spectrogram(low)
+        if "/Voix/" in rel:
+            m["voice"] = voice_features(low)
+    elif "/Ambiance/" in rel or rel.startswith("Ambiance/"):
+        m["join"] = loop_join(x, sound.rate)
+    else:
+        m["edges"] = edge_clicks(x, sound.rate)
+    return m
+
+
+def semitones(a, b):
+    return abs(12.0 * math.log2(a / b))
+
+
+def check(root, report=None):
     expected = expected_paths()
     found = found_paths(root)
     problems = [f"{p}: missing" for p in expected if p not in found]
     problems += [f"{p}: not a sound the game plays" for p in sorted(found - set(expected))]
-
     present = [p for p in expected if p in found]
-    with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
-        levels = dict(zip(present, pool.map(lambda p: measure(os.path.join(root, p)), present)))
-        loops = {p: pool.submit(check_loop, os.path.join(root, p))
-                 for p in present if p.startswith("Ambiance/") and not isinstance(levels[p], str)}
+    with concurrent.futures.ProcessPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
+        got = dict(zip(present, pool.map(measure, [os.path.join(root, p) for p in present],
+                                         chunksize=4)))
 
-        cue_rms = []
-        for path in present:
-            value = levels[path]
-            if isinstance(value, str):
-                problems.append(f"{path}: does not decode: {value}")
-                continue
-            peak, level, seconds = value
-            if peak <= SILENT_DB:
-                problems.append(f"{path}: silent (peak {peak:.1f} dBFS)")
-            if peak >= CLIP_DB:
-                problems.append(f"{path}: clips (peak {peak:.2f} dBFS)")
-            if path.startswith("Sound/"):
-                cue_rms.append(level)
-                if seconds >= MAX_CUE_SECONDS:
-                    problems.append(f"{path}: lasts {seconds:.2f} s, a cue must stay under {MAX_CUE_SECONDS} s")
+    ok = {}
+    for path in present:
+        m = got[path]
+        if isinstance(m, str):
+            problems.append(f"{path}: does not decode: {m}")
+            continue
+        ok[path] = m
+        if m["lufs"] < SILENT_LUFS:
+            problems.append(f"{path}: nearly silent ({m['lufs']:.1f} LUFS)")
+        if m["true_peak"] > MAX_TRUE_PEAK:
+            problems.append(f"{path}: true peak {m['true_peak']:.2f} dBTP, over {MAX_TRUE_PEAK} dBTP")
+        problems += [f"{path}: {p}" for p in m.get("edges", []) + m.get("join", [])]
+        if path.startswith("Sound/"):
+            if m["seconds"] >= MAX_CUE_SECONDS:
+                problems.append(f"{path}: lasts {m['seconds']:.2f} s, a cue must stay under "
+                                f"{MAX_CUE_SECONDS} s")
+            if m["speaker_loss"] > MAX_SPEAKER_LOSS_LU:
+                problems.append(f"{path}: a 250 Hz high-pass takes {m['speaker_loss']:.1f} LU off it "
+                                f"(at most {MAX_SPEAKER_LOSS_LU}); it vanishes on a small speaker")
 
-        if cue_rms:
-            typical = statistics.median(cue_rms)
-            for path in present:
-                if path.startswith("Ambiance/") and not isinstance(levels[path], str):
-                    level = levels[path][1]
-                    if level > typical - AMBIANCE_BELOW_CUES_DB:
-                        problems.append(f"{path}: at {level:.1f} dBFS RMS, not {AMBIANCE_BELOW_CUES_DB} dB "
-                                        f"under the typical cue ({typical:.1f} dBFS)")
-        for path, fut in loops.items():
-            problems += [f"{path}: {p}" for p in fut.result()]
+    cues = [m["lufs"] for p, m in ok.items() if p.startswith("Sound/")]
+    if cues:
+        median = statistics.median(cues)
+        for path, m in ok.items():
+            under = median - m["lufs"]
+            if path.startswith("Sound/") and abs(under) > CUE_SPREAD_LU:
+                problems.append(f"{path}: {m['lufs']:.1f} LUFS, {-under:+.1f} LU from the median cue "
+                                f"({median:.1f}); at most {CUE_SPREAD_LU}")
+            for top, (lo, hi), what in (("Music/", MUSIC_UNDER_CUES, "a music"),
+                                        ("Ambiance/", AMBIANCE_UNDER_CUES, "an ambiance")):
+                if path.startswith(top) and not lo <= under <= hi:
+                    problems.append(f"{path}: {m['lufs']:.1f} LUFS, {under:.1f} LU under the median "
+                                    f"cue ({median:.1f}); {what} lies {lo:g} to {hi:g} LU under")
 
+    similar = {}
+    for stem, paths in groups().items():
+        have = [p for p in paths if p in ok]
+        for i, a in enumerate(have):
+            for b in have[i + 1:]:
+                r = spectrogram_correlation(ok[a]["spectrogram"], ok[b]["spectrogram"])
+                similar[(a, b)] = r
+                if r > MAX_VARIANT_CORRELATION:
+                    problems.append(f"{a} and {b} sound the same (spectrogram correlation {r:.3f}, "
+                                    f"at most {MAX_VARIANT_CORRELATION})")
+
+    characters = {}
+    for who, said in VOICES.items():
+        feats = [ok[f"Sound/Voix/{who}/{u}.mp3"]["voice"] for u in said
+                 if f"Sound/Voix/{who}/{u}.mp3" in ok]
+        pitches = [p for f, _s in feats for p in f]
+        if not pitches:
+            problems.append(f"Sound/Voix/{who}/: no voiced frame found")
+            continue
+        spectrum = [sum(col) / len(feats) for col in zip(*[s for _f, s in feats])]
+        characters[who] = (statistics.median(pitches), [10.0 * math.log10(v + 1e-20) for v in spectrum])
+    names = sorted(characters)
+    for i, a in enumerate(names):
+        for b in names[i + 1:]:
+            (pa, sa), (pb, sb) = characters[a], characters[b]
+            gap = semitones(pa, pb)
+            timbre = correlation(sa, sb)
+            if gap < MIN_VOICE_SEMITONES:
+                problems.append(f"Sound/Voix/{a}/ and Sound/Voix/{b}/: voices {gap:.1f} semitones apart "
+                                f"({pa:.0f} and {pb:.0f} Hz); at least {MIN_VOICE_SEMITONES}")
+            if timbre > MAX_VOICE_TIMBRE_CORRELATION:
+                problems.append(f"Sound/Voix/{a}/ and Sound/Voix/{b}/: nearly the same timbre "
+                                f"(average spectra correlate {timbre:.3f}); at most "
+                                f"{MAX_VOICE_TIMBRE_CORRELATION}")
+
+    if report:
+        write_report(report, ok, similar, characters)
+    return len(expected), len(present), problems
+
+
+def write_report(path, ok, similar, characters):
+    closest = {}
+    for (a, b), r in similar.items():
+        for p in (a, b):
+            closest[p] = max(closest.get(p, -1.0), r)
+    with open(path, "w", encoding="utf-8") as fh:
+        fh.write("file\tseconds\tLUFS\tdBTP\tspeaker_loss_LU\tclosest_variant\tedges\n")
+        for p, m in ok.items():
+            loss = m.get("speaker_loss")
+            fh.write(f"{p}\t{m['seconds']:.3f}\t{m['lufs']:.2f}\t{m['true_peak']:.2f}\t"
+                     f"{'' if loss is None else f'{loss:.2f}'}\t"
+                     f"{'' if p not in closest else f'{closest[p]:.3f}'}\t"
+                     f"{'; '.join(m.get('edges', []) + m.get('join', []))}\n")
+        for who, (pitch, _s) in sorted(characters.items()):
+            fh.write(f"voice\t{who}\t{pitch:.1f} Hz\n")
+
+
+def main(argv):
+    args = argv[1:]
+    report = None
+    if "--report" in args:
+        i = args.index("--report")
+        report = args[i + 1] if i + 1 < len(args) else None
+        del args[i:i + 2]
+    if len(args) != 1 or (report is None and "--report" in argv):
+        print(__doc__.strip().splitlines()[0], file=sys.stderr)
+        return 2
+    expected, present, problems = check(args[0], report)
     for p in problems:
         print(p)
-    print(f"{len(expected)} sounds expected, {len(present)} found, {len(problems)} problems")
+    print(f"{expected} sounds expected, {present} found, {len(problems)} problems")
     return 1 if problems else 0
 
 

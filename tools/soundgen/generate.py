@@ -34,7 +34,7 @@ TOOLS = {"sox": "sox (and libsox-fmt-mp3)", "lame": "lame", "espeak-ng": "espeak
 
 
 # The modules whose code decides what a file sounds like; this one only schedules.
-RENDERING_MODULES = ("recipes.py", "render.py", "music.py")
+RENDERING_MODULES = ("recipes.py", "render.py", "music.py", "loudness.py")
 
 
 def generator_salt():

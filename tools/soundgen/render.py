@@ -2,13 +2,16 @@
 
 Each layer becomes one sox command (one effects chain per repetition), the
 layers are mixed, ambiances are folded into a seamless loop, the mix is brought
-to its kind's loudness and encoded. Every sox call runs with -R so that noise
+to its kind's integrated loudness (loudness.py, the meter the sound check uses),
+its edges are faded where the waveform would jump, a limiter keeps its true
+peak under the ceiling, and it is encoded; the decoded file is measured again
+and the gain corrected until both the loudness and the peak hold. Every sox call runs with -R so that noise
 and dither repeat exactly, and random choices (jitter, noise offsets) come from
 generators seeded by the sound's name: a file depends on its recipe alone.
 """
 
 import array
-import itertools
+import collections
 import math
 import os
 import random
@@ -17,30 +20,44 @@ import shutil
 import subprocess
 import zlib
 
+import loudness
 from music import render_music_layers
 from recipes import note_hz
 
-RATE = 44100
+RATE = loudness.RATE
 
-# Loudness per kind (see loudness()) aimed at, and the peak that may not be passed,
-# whichever gives the smaller gain. Ambiances sit well under the cues they carry.
+# Integrated loudness (LUFS) per kind. Every cue sits at one level, so that a tap
+# on a stone and one on a horn sound alike; the tunes lie under the cues they
+# accompany and the beds well under both.
 TARGETS = {
-    "cue": {"loudness": -14.0, "peak": -2.0, "bitrate": 96},
-    "voice": {"loudness": -14.0, "peak": -2.0, "bitrate": 96},
-    "music": {"loudness": -17.0, "peak": -2.0, "bitrate": 128},
-    "ambiance": {"loudness": -31.0, "peak": -12.0, "bitrate": 96},
+    "cue": {"loudness": -18.0, "bitrate": 96},
+    "voice": {"loudness": -18.0, "bitrate": 96},
+    "music": {"loudness": -22.5, "bitrate": 128},
+    "ambiance": {"loudness": -29.0, "bitrate": 96},
 }
+# How close to its target a file must land, and how often it is encoded again to get there.
+LOUDNESS_TOLERANCE_LU = 0.3
+LEVELLING_ATTEMPTS = 8
+
+# The highest true peak allowed in the decoded MP3, and the limiter's first
+# ceiling under it (sample peaks; the codec and the reconstruction add a little).
+TRUE_PEAK_DB = -1.0
+LIMITER_CEILING_DB = -1.8
+# The limiter reaches its gain over this before a peak and recovers over the release.
+LIMITER_ATTACK = 0.0015
+LIMITER_RELEASE = 0.02
+
+# A cue whose loudness falls by more than this through a small speaker's high-pass
+# gets a warning: it needs harmonics over 250 Hz.
+SPEAKER_LOSS_WARNING_LU = 6.0
+
+# Fades where a cue's waveform would jump out of or into silence.
+EDGE_FADE_IN = 0.003
+EDGE_FADE_OUT = 0.04
 
 # A cue that plays on a tap must stay short; the decoded file gains a few tens
 # of milliseconds of codec padding, hence the margin under three seconds.
 MAX_CUE_SECONDS = 2.85
-
-# Fade at each end of an ambiance loop, and silence after it.
-LOOP_EDGE_FADE = 0.05
-LOOP_EDGE_PAD = 0.02
-
-# The highest peak allowed in the decoded MP3.
-DECODED_PEAK_DB = -1.0
 
 # Every layer starts this far under full scale, so filters and overdrive have room.
 HEADROOM_DB = -18.0
@@ -317,39 +334,6 @@ def render_speech(layer, tmpdir, index, out, warnings):
     run(sox, warnings)
 
 
-# A rough ear weighting: the high-pass and high shelf of the broadcast loudness meters.
-WEIGHTING = ["highpass", "38", "treble", "4", "1500"]
-
-
-def loudness(path, short, warnings):
-    """Loudness in dB: the weighted mean square over the whole file for long beds and
-    tunes, or over the loudest 100 ms for a short cue, whose length is mostly tail."""
-    if not short:
-        # sox measures the long ones itself; a Python loop over a minute of samples
-        # would cost more than the whole render.
-        text = run(["sox", path, "-n"] + WEIGHTING + ["stats"], warnings)
-        m = re.search(r"^RMS lev dB\s+(\S+)", text, re.M)
-        return float(m.group(1)) if m and m.group(1) != "-inf" else -999.0
-    proc = subprocess.run(["sox", path, "-t", "f32", "-c", "1", "-"] + WEIGHTING,
-                          stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                          stderr=subprocess.PIPE, env=ENV)
-    if proc.returncode != 0:
-        raise RenderError(proc.stderr.decode("utf-8", "replace").strip())
-    samples = array.array("f")
-    samples.frombytes(proc.stdout[: len(proc.stdout) // 4 * 4])
-    if not samples:
-        return -999.0
-    energy = list(itertools.accumulate(x * x for x in samples))
-    energy.insert(0, 0.0)
-    win = int(0.1 * RATE)
-    if len(samples) <= win:
-        mean = energy[-1] / win
-    else:
-        hop = win // 4
-        mean = max(energy[i + win] - energy[i] for i in range(0, len(samples) - win + 1, hop)) / win
-    return 10.0 * math.log10(mean) if mean > 0 else -999.0
-
-
 def stats(path, warnings):
     text = run(["sox", path, "-n", "stats"], warnings)
     values = {}
@@ -397,46 +381,131 @@ def render_job(job, out_path, tmpdir):
     run(cmd, warnings)
 
     final_in = mix
-    edge = []
     loop = job.get("loop")
     if loop:
+        # The game's decoder drops the encoder's delay and padding, so the loop
+        # is written to join end to start with nothing in between: no fade, no pad.
         final_in = make_loop(mix, float(loop["len"]), float(loop["xfade"]), tmpdir, warnings)
-        # A decoder that ignores the encoder's delay and padding puts some silence
-        # between the end and the restart, and some drop part of the last frame:
-        # short fades at both edges and a little trailing silence keep either from
-        # clicking, at the price of a dip too short to notice in a bed.
-        edge = ["fade", "h", fmt(LOOP_EDGE_FADE), "-0", fmt(LOOP_EDGE_FADE), "pad", "0", fmt(LOOP_EDGE_PAD)]
 
     kind = job["kind"]
-    target = TARGETS[kind]
+    target = TARGETS[kind]["loudness"] + float(job.get("level", 0.0))
     level = stats(final_in, warnings)
     if level.get("Pk lev dB", -999) < -90:
         raise RenderError("the mix is silent")
     if kind in ("cue", "voice") and level.get("Length s", 0) > MAX_CUE_SECONDS:
         raise RenderError(f"the cue lasts {level['Length s']:.2f} s, over {MAX_CUE_SECONDS} s")
-    loud = loudness(final_in, kind in ("cue", "voice"), warnings)
-    gain = min(target["loudness"] + float(job.get("level", 0.0)) - loud,
-               target["peak"] - level["Pk lev dB"])
+    source = loudness.load(final_in)
+    if len(source.chans) != 1:
+        source = loudness.Sound([source.mono], source.rate)
+    if kind in ("cue", "voice"):
+        loss = loudness.integrated(source) - loudness.integrated(source, loudness.SPEAKER_HIGHPASS)
+        if loss > SPEAKER_LOSS_WARNING_LU:
+            warnings.append(f"a 250 Hz high-pass takes {loss:.1f} LU off it: give it harmonics")
+    samples = source.chans[0]
+    if not loop:
+        samples = fade_edges(samples, RATE)
+    gain = target - loudness.integrated(loudness.Sound([samples], RATE))
+    ceiling = LIMITER_CEILING_DB
 
+    raw = os.path.join(tmpdir, "final.f32")
     wav = os.path.join(tmpdir, "final.wav")
     tmp_mp3 = os.path.join(tmpdir, "final.mp3")
-    for _attempt in range(4):
-        run(["sox", "-R", final_in, "-b", "16", "-e", "signed-integer", wav,
-             "gain", fmt(round(gain, 3))] + edge, warnings)
-        run(["lame", "--quiet", "-b", str(target["bitrate"]), "-m", "m", "--noreplaygain",
+    for _attempt in range(LEVELLING_ATTEMPTS):
+        out = limit(scaled(samples, db_to_lin(gain)), db_to_lin(ceiling), RATE, loop=bool(loop))
+        with open(raw, "wb") as fh:
+            fh.write(out.tobytes())
+        run(["sox", "-R", "-t", "f32", "-r", str(RATE), "-c", "1", raw,
+             "-b", "16", "-e", "signed-integer", wav], warnings)
+        run(["lame", "--quiet", "-b", str(TARGETS[kind]["bitrate"]), "-m", "m", "--noreplaygain",
              wav, tmp_mp3], warnings)
-        # The encoder can overshoot sharp transients by a decibel or two; what counts
-        # is the peak that a player decodes.
-        decoded = stats(tmp_mp3, warnings).get("Pk lev dB", 0.0)
-        if decoded <= DECODED_PEAK_DB:
+        # What counts is what a player decodes: the codec moves peaks and levels a little.
+        decoded = loudness.load(tmp_mp3)
+        peak = loudness.true_peak(decoded)
+        loud = loudness.integrated(decoded)
+        peak_ok = peak <= TRUE_PEAK_DB
+        loud_ok = abs(loud - target) <= LOUDNESS_TOLERANCE_LU
+        if peak_ok and loud_ok:
             break
-        gain -= decoded - DECODED_PEAK_DB + 0.5
+        if not peak_ok:
+            ceiling -= peak - TRUE_PEAK_DB + 0.2
+        if not loud_ok:
+            gain += target - loud
     else:
-        raise RenderError("the encoded file keeps peaking too high")
+        if not peak_ok:
+            raise RenderError(f"its true peak stays at {peak:.1f} dBTP, over {TRUE_PEAK_DB}")
+        # A hit so short that the limiter holds it down: kept, a little under the target.
+        warnings.append(f"levelled at {loud:.1f} LUFS for {target:.1f}")
     # Copied next to the target first, so the target is replaced in one step.
     shutil.copyfile(tmp_mp3, out_path + ".part")
     os.replace(out_path + ".part", out_path)
     return warnings
+
+
+def scaled(samples, factor):
+    return array.array("f", [v * factor for v in samples])
+
+
+def fade_edges(samples, rate):
+    """Short half-cosine fades at a cue's start and end where the waveform would
+    otherwise jump out of or into silence; edges that are already quiet are left
+    as they are, so a recipe's own attack keeps its shape."""
+    out = array.array("f", samples)
+    peak = max(map(abs, out), default=0.0)
+    if peak <= 0:
+        return out
+    n_in = min(len(out), int(EDGE_FADE_IN * rate))
+    if max(map(abs, out[:max(1, rate // 2000)])) > 0.01 * peak:
+        for i in range(n_in):
+            out[i] *= 0.5 - 0.5 * math.cos(math.pi * i / n_in)
+    n_out = min(len(out), int(EDGE_FADE_OUT * rate))
+    if max(map(abs, out[-max(1, rate // 200):])) > 0.001 * peak:
+        for i in range(n_out):
+            out[len(out) - 1 - i] *= 0.5 - 0.5 * math.cos(math.pi * i / n_out)
+    return out
+
+
+def limit(samples, ceiling, rate, loop=False):
+    """A look-ahead peak limiter: the gain needed under every sample over the
+    ceiling is spread over the attack before it (a sliding minimum, then a
+    sliding mean of the same width, which never lifts it over the need at the
+    peak) and recovers exponentially over the release. A loop is treated as a
+    circle, so the gain at its end meets the gain at its start."""
+    n = len(samples)
+    if n == 0 or max(map(abs, samples)) <= ceiling:
+        return samples
+    need = [ceiling / abs(v) if abs(v) > ceiling else 1.0 for v in samples]
+    half = max(1, int(LIMITER_ATTACK * rate))
+    pad = 2 * half
+    if loop:
+        ext = need[-pad:] + need + need[:pad]
+    else:
+        ext = [1.0] * pad + need + [1.0] * pad
+    # Sliding minimum over 2*half+1 samples (a deque of candidates).
+    width = 2 * half + 1
+    lows = []
+    window = collections.deque()
+    for i, v in enumerate(ext):
+        while window and ext[window[-1]] >= v:
+            window.pop()
+        window.append(i)
+        if window[0] <= i - width:
+            window.popleft()
+        lows.append(ext[window[0]])
+    # lows[i] is the minimum of ext[i-width+1 .. i]; centre it, then average it.
+    centred = lows[half:] + [lows[-1]] * half
+    total = [0.0]
+    for v in centred:
+        total.append(total[-1] + v)
+    smooth = [(total[min(len(centred), i + half + 1)] - total[max(0, i - half)])
+              / (min(len(centred), i + half + 1) - max(0, i - half)) for i in range(len(centred))]
+    gain = smooth[pad:pad + n]
+    coef = 1.0 - math.exp(-1.0 / (LIMITER_RELEASE * rate))
+    level = gain[-1] if loop else 1.0
+    for _pass in range(2 if loop else 1):
+        for i in range(n):
+            level = min(gain[i], level + (1.0 - level) * coef)
+            gain[i] = level
+    return array.array("f", [v * g for v, g in zip(samples, gain)])
 
 
 def make_loop(mix, length, xfade, tmpdir, warnings):
