@@ -106,7 +106,8 @@ END_SOUNDING_DB = -30.0
 
 # The loop join: the file's last and first 50 ms played one after the other, in
 # 5 ms windows. A hole is a window far under the bed's own quiet moments (its
-# 10th percentile); a step is a jump between the 20 ms on each side.
+# 10th percentile); a step is a jump between the 20 ms on each side, larger than
+# the bed's own jumps between neighbouring 20 ms.
 JOIN_MS = 50
 JOIN_WINDOW_MS = 5
 JOIN_HOLE_DB = 6.0
@@ -201,8 +202,13 @@ def loop_join(x, rate):
                         f"{quiet:.1f} dBFS)")
     side = int(0.02 * rate)
     step = abs(db(rms(x[-side:])) - db(rms(x[:side])))
-    if step > JOIN_STEP_DB:
-        problems.append(f"a step of {step:.1f} dB at the loop join")
+    # A bed with beats jumps at each beat; the join may jump as much as the bed does.
+    own = sorted(abs(db(a) - db(b)) for a, b in zip(windows(x, side), windows(x[side:], side))
+                 if a > 0 and b > 0)
+    allowed = max(JOIN_STEP_DB, own[int(0.99 * (len(own) - 1))] if own else 0.0)
+    if step > allowed:
+        problems.append(f"a step of {step:.1f} dB at the loop join (the bed itself steps by "
+                        f"at most {allowed:.1f} dB)")
     return problems
 
 

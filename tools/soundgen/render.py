@@ -427,7 +427,7 @@ def render_job(job, out_path, tmpdir):
         if peak_ok and loud_ok:
             break
         if not peak_ok:
-            ceiling -= peak - TRUE_PEAK_DB + 0.2
+            ceiling -= peak - TRUE_PEAK_DB + 0.5
         if not loud_ok:
             gain += target - loud
     else:
