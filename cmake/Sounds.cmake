@@ -36,4 +36,6 @@ if(BUILD_TESTING)
                    "${ZIBOU_SOUND_DATA_DIR}")
   add_test(NAME soundset_determinism
            COMMAND "${Python3_EXECUTABLE}" "${ZIBOU_SOUND_ROOT}/tests/sound/check_determinism.py")
+  add_test(NAME soundset_measures
+           COMMAND "${Python3_EXECUTABLE}" "${ZIBOU_SOUND_ROOT}/tests/sound/check_measures.py")
 endif()

@@ -119,7 +119,7 @@ SPECTRUM_RATE = 16000
 FRAME = 512
 HOP = 256
 SPECTRUM_RANGE_DB = 60.0
-MAX_VARIANT_CORRELATION = 0.95
+MAX_VARIANT_CORRELATION = 0.945
 # Characters: median pitch of their voiced frames, and the correlation of their
 # average spectra.
 MIN_VOICE_SEMITONES = 3.0
@@ -394,6 +394,26 @@ def semitones(a, b):
     return abs(12.0 * math.log2(a / b))
 
 
+def level_problems(levels):
+    """Problems with the loudness of files against one another (path: LUFS)."""
+    problems = []
+    cues = [v for p, v in levels.items() if p.startswith("Sound/")]
+    if not cues:
+        return problems
+    median = statistics.median(cues)
+    for path, lufs in levels.items():
+        under = median - lufs
+        if path.startswith("Sound/") and abs(under) > CUE_SPREAD_LU:
+            problems.append(f"{path}: {lufs:.1f} LUFS, {-under:+.1f} LU from the median cue "
+                            f"({median:.1f}); at most {CUE_SPREAD_LU}")
+        for top, (lo, hi), what in (("Music/", MUSIC_UNDER_CUES, "a music"),
+                                    ("Ambiance/", AMBIANCE_UNDER_CUES, "an ambiance")):
+            if path.startswith(top) and not lo <= under <= hi:
+                problems.append(f"{path}: {lufs:.1f} LUFS, {under:.1f} LU under the median "
+                                f"cue ({median:.1f}); {what} lies {lo:g} to {hi:g} LU under")
+    return problems
+
+
 def check(root, report=None):
     expected = expected_paths()
     found = found_paths(root)
@@ -424,19 +444,7 @@ def check(root, report=None):
                 problems.append(f"{path}: a 250 Hz high-pass takes {m['speaker_loss']:.1f} LU off it "
                                 f"(at most {MAX_SPEAKER_LOSS_LU}); it vanishes on a small speaker")
 
-    cues = [m["lufs"] for p, m in ok.items() if p.startswith("Sound/")]
-    if cues:
-        median = statistics.median(cues)
-        for path, m in ok.items():
-            under = median - m["lufs"]
-            if path.startswith("Sound/") and abs(under) > CUE_SPREAD_LU:
-                problems.append(f"{path}: {m['lufs']:.1f} LUFS, {-under:+.1f} LU from the median cue "
-                                f"({median:.1f}); at most {CUE_SPREAD_LU}")
-            for top, (lo, hi), what in (("Music/", MUSIC_UNDER_CUES, "a music"),
-                                        ("Ambiance/", AMBIANCE_UNDER_CUES, "an ambiance")):
-                if path.startswith(top) and not lo <= under <= hi:
-                    problems.append(f"{path}: {m['lufs']:.1f} LUFS, {under:.1f} LU under the median "
-                                    f"cue ({median:.1f}); {what} lies {lo:g} to {hi:g} LU under")
+    problems += level_problems({p: m["lufs"] for p, m in ok.items()})
 
     similar = {}
     for stem, paths in groups().items():
