@@ -157,7 +157,10 @@ void Clip::syncTimeline() {
         layerObjects_[i] = obj;
         layerState_[i] = kPresent;
         // Attached first, so that its frame 1 actions can already reach its parent.
-        if (childClip) childClip->enterFirstFrame();
+        if (childClip) {
+            onChildBuilt(*childClip);
+            childClip->enterFirstFrame();
+        }
     }
 }
 

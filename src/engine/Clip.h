@@ -78,6 +78,10 @@ protected:
     // drawn, even when something sent the playhead elsewhere before frame 1's actions could run. Set-up
     // that must happen once per instance belongs here rather than behind a flag in a frame script.
     virtual void onFirstFrame() {}
+    // Lifecycle point: a clip of this clip's timeline has just been built and attached, and none of its
+    // frame 1 actions has run yet. A jump made here supersedes the child's frame 1, whose actions are
+    // then never run: how a scene sets an object at rest before it can make a sound.
+    virtual void onChildBuilt(Clip& /*child*/) {}
 
 private:
     friend class FrameQueue;

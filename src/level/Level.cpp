@@ -1,5 +1,8 @@
 #include "level/Level.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Engine.h"
 
 Level::Level(eng::Engine& e, const eng::Symbol* s, int number) : Clip(e, s), number_(number) {
@@ -28,4 +31,19 @@ void Level::Draw(const std::vector<eng::DisplayObject*>& list) {
     std::size_t k = static_cast<std::size_t>(r * static_cast<double>(list.size()));
     if (k >= list.size()) k = list.size() - 1;
     list[k]->setVisible(true);
+}
+
+eng::Clip* Level::ClipNamed(eng::DisplayObject& parent, const std::string& name) {
+    eng::DisplayObject* o = parent.childByName(name);
+    return o ? o->asClip() : nullptr;
+}
+
+int Level::RandomFrame(int n) { return std::max(1, static_cast<int>(std::ceil(engine().random().next() * n))); }
+
+void Level::RandomStart(eng::DisplayObject& parent, const std::string& name, int n) {
+    if (eng::Clip* c = ClipNamed(parent, name)) c->gotoAndPlay(RandomFrame(n));
+}
+
+void Level::RandomStill(eng::DisplayObject& parent, const std::string& name, int n) {
+    if (eng::Clip* c = ClipNamed(parent, name)) c->gotoAndStop(RandomFrame(n));
 }

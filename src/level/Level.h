@@ -43,6 +43,13 @@ protected:
     void onFirstFrame() override { SetUp(); }
     void SetUp();
     virtual void SetUpLevel() {}
+    // The child clip of `parent` named `name`, or nullptr when the art lacks it.
+    static eng::Clip* ClipNamed(eng::DisplayObject& parent, const std::string& name);
+    // Frame ceil(r * n), one of 1 to n (an r of exactly 0 gives frame 1).
+    int RandomFrame(int n);
+    // A random start 1..n (jump and play) and a random still 1..n (jump and stop) of a named child.
+    void RandomStart(eng::DisplayObject& parent, const std::string& name, int n);
+    void RandomStill(eng::DisplayObject& parent, const std::string& name, int n);
 
 private:
     void Draw(const std::vector<eng::DisplayObject*>& list);

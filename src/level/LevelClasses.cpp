@@ -7,6 +7,7 @@
 #include "level/Bonus.h"
 #include "level/Level.h"
 #include "level/Level16.h"
+#include "level/SceneryLevels.h"
 #include "level/SeaTargets.h"
 #include "level/SkyLevel.h"
 #include "level/StreetRobotsSheepLevels.h"
@@ -20,13 +21,17 @@ void RegisterLevelClasses(eng::Registry& r) {
         r.add("Level" + std::to_string(n),
               [n](eng::Engine& e, const eng::Symbol* s) { return std::make_shared<Level>(e, s, n); });
     r.add<Level2>("Level2");
+    r.add<Level3>("Level3");
+    r.add<Level4>("Level4");
+    r.add<Level5>("Level5");
     r.add<Level6>("Level6");
+    r.add<Level7>("Level7");
     r.add<Level8>("Level8");
     r.add<Level9>("Level9");
     r.add<Level10>("Level10");
-    r.add("Level7", [](eng::Engine& e, const eng::Symbol* s) { return std::make_shared<PeekLevel>(e, s, 7, "Neige_Zibou_"); });
     r.add<Level11>("Level11");
     r.add<Level12>("Level12");
+    r.add<Level13>("Level13");
     r.add<Level14>("Level14");
     r.add<Level15>("Level15");
     r.add<Level16>("Level16");
