@@ -249,36 +249,128 @@ struct SdlHost::Impl {
         return f;
     }
 
-    // The picture of a text, or nullptr when it cannot be drawn or would not fit in a texture.
-    SDL_Surface* renderText(const TextPictureRef& ref) {
-        const std::string text(ref.text);  // the font library wants a terminated string
+    // The fonts a text looks for its glyphs in: its own script's first, so that Han characters take the
+    // shapes of the kana or hangul around them, then every other. Faces that could not be opened are
+    // left out.
+    std::vector<TTF_Font*> fallbackFonts(Script first, int px, bool bold) {
+        constexpr Script kAll[] = {Script::Latin, Script::Devanagari, Script::Thai, Script::Japanese, Script::Korean, Script::Chinese};
+        // Room for the whole list first, so that letting old sizes go never frees a face already taken.
+        if (fonts.size() + std::size(kAll) >= kMaxOpenFonts) {
+            for (auto& [_, f] : fonts)
+                if (f) TTF_CloseFont(f);
+            fonts.clear();
+        }
+        std::vector<TTF_Font*> out;
+        if (TTF_Font* f = font(first, px, bold)) out.push_back(f);
+        for (Script sc : kAll)
+            if (sc != first)
+                if (TTF_Font* f = font(sc, px, bold)) out.push_back(f);
+        return out;
+    }
+
+    static TextFonts textFonts(const std::vector<TTF_Font*>& list) {
+        TextFonts tf;
+        tf.count = static_cast<int>(list.size());
+        tf.provides = [&list](int f, char32_t c) { return TTF_GlyphIsProvided32(list[static_cast<std::size_t>(f)], c) != 0; };
+        tf.width = [&list](int f, std::string_view piece) {
+            const std::string z(piece);  // the font library wants a terminated string
+            int w = 0, h = 0;
+            return TTF_SizeUTF8(list[static_cast<std::size_t>(f)], z.c_str(), &w, &h) == 0 ? w : 0;
+        };
+        return tf;
+    }
+
+    // Lays `src` over `dst` at (x, y), both straight-alpha ARGB: runs of different fonts and their
+    // outlines overlap at their edges, and a plain blit would darken or cut what lies beneath.
+    static void blendOver(SDL_Surface* src, SDL_Surface* dst, int x, int y) {
+        if (!src || !dst || SDL_LockSurface(src) != 0) return;
+        if (SDL_LockSurface(dst) != 0) {
+            SDL_UnlockSurface(src);
+            return;
+        }
+        for (int sy = std::max(0, -y); sy < src->h && sy + y < dst->h; ++sy) {
+            const Uint32* sp = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + sy * src->pitch);
+            Uint32* dp = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + (sy + y) * dst->pitch);
+            for (int sx = std::max(0, -x); sx < src->w && sx + x < dst->w; ++sx) {
+                const Uint32 a = sp[sx];
+                const Uint32 sa = a >> 24;
+                if (sa == 0) continue;
+                Uint32& b = dp[sx + x];
+                const Uint32 da = b >> 24;
+                const Uint32 oa = sa + da * (255 - sa) / 255;
+                auto mix = [&](int shift) {
+                    const Uint32 sc = (a >> shift) & 0xff, dc = (b >> shift) & 0xff;
+                    return ((sc * sa + dc * da * (255 - sa) / 255) / oa) << shift;
+                };
+                b = (oa << 24) | mix(16) | mix(8) | mix(0);
+            }
+        }
+        SDL_UnlockSurface(dst);
+        SDL_UnlockSurface(src);
+    }
+
+    // The picture of a text, or nullptr when it cannot be drawn or would not fit in a texture. Each
+    // run is drawn with its own font and shaped by it; the runs of a line share one baseline.
+    SDL_Surface* renderText(const TextPictureRef& ref, std::u32string* missing = nullptr) {
         const TextLook& lk = ref.look;
-        TTF_Font* f = font(detectScript(text), lk.px, lk.bold);
-        if (!f) return nullptr;
+        const std::vector<TTF_Font*> list = fallbackFonts(detectScript(std::string(ref.text)), lk.px, lk.bold);
+        if (list.empty()) return nullptr;
+        const TextFonts tf = textFonts(list);
+        const std::vector<TextLine> lines = layoutText(ref.text, tf, lk.wrap, missing);
         // Measured before drawing, so that a text far too long for any texture costs no pixels.
-        int lineW = 0, lineH = 0;
-        if (TTF_SizeUTF8(f, text.c_str(), &lineW, &lineH) != 0) return nullptr;
-        const long long lines = 1 + std::count(text.begin(), text.end(), '\n') + (lk.wrap > 0 ? 2LL * lineW / lk.wrap + 1 : 0);
-        const long long w = (lk.wrap > 0 ? std::min(lk.wrap, lineW) : lineW) + 2LL * lk.outline;
-        const long long h = lines * TTF_FontLineSkip(f) + 2LL * lk.outline;
-        if (w > maxTexture || h > maxTexture || w * h * 4 > static_cast<long long>(kMaxTextPictureBytes)) return nullptr;
-        TTF_SetFontWrappedAlign(f, lk.align == TextAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
-                                   : lk.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                  : TTF_WRAPPED_ALIGN_LEFT);
-        const SDL_Color col{static_cast<Uint8>(lk.color >> 16), static_cast<Uint8>(lk.color >> 8),
-                            static_cast<Uint8>(lk.color), 255};
-        const Uint32 wrap = static_cast<Uint32>(lk.wrap);
-        SDL_Surface* fill = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), col, wrap);
-        if (!fill || lk.outline <= 0) return fill;
-        TTF_SetFontOutline(f, lk.outline);
-        SDL_Surface* edge = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{43, 33, 64, 255}, wrap);
-        TTF_SetFontOutline(f, 0);
-        if (!edge) return fill;
-        SDL_Rect at{lk.outline, lk.outline, fill->w, fill->h};
-        SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);
-        SDL_BlitSurface(fill, nullptr, edge, &at);
-        SDL_FreeSurface(fill);
-        return edge;
+        struct Metrics {
+            int w = 0, ascent = 0, height = 0;
+        };
+        std::vector<Metrics> m(lines.size());
+        long long w = 0, h = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            int ascent = TTF_FontAscent(list[0]), descent = -TTF_FontDescent(list[0]);
+            for (const TextRun& r : lines[i].runs) {
+                TTF_Font* f = list[static_cast<std::size_t>(r.font)];
+                m[i].w += tf.width(r.font, ref.text.substr(r.begin, r.end - r.begin));
+                ascent = std::max(ascent, TTF_FontAscent(f));
+                descent = std::max(descent, -TTF_FontDescent(f));
+            }
+            m[i].ascent = ascent;
+            m[i].height = std::max(TTF_FontLineSkip(list[0]), ascent + descent);
+            w = std::max<long long>(w, m[i].w);
+            h += m[i].height;
+        }
+        w += 2LL * lk.outline;
+        h += 2LL * lk.outline;
+        if (w <= 2LL * lk.outline || w > maxTexture || h > maxTexture || w * h * 4 > static_cast<long long>(kMaxTextPictureBytes))
+            return nullptr;
+        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(w), static_cast<int>(h), 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!out) return nullptr;
+        SDL_FillRect(out, nullptr, 0);
+        const SDL_Color fill{static_cast<Uint8>(lk.color >> 16), static_cast<Uint8>(lk.color >> 8), static_cast<Uint8>(lk.color), 255};
+        const SDL_Color edge{43, 33, 64, 255};
+        // The outlines of every run first, so that no outline covers the letters of the run before it.
+        for (int pass = lk.outline > 0 ? 0 : 1; pass < 2; ++pass) {
+            int top = 0;
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                const int inner = static_cast<int>(w) - 2 * lk.outline;
+                int x = lk.align == TextAlign::Center ? (inner - m[i].w) / 2 : lk.align == TextAlign::Right ? inner - m[i].w : 0;
+                for (const TextRun& r : lines[i].runs) {
+                    TTF_Font* f = list[static_cast<std::size_t>(r.font)];
+                    const std::string piece(ref.text.substr(r.begin, r.end - r.begin));
+                    const int y = top + m[i].ascent - TTF_FontAscent(f);
+                    if (pass == 0) TTF_SetFontOutline(f, lk.outline);
+                    SDL_Surface* s = TTF_RenderUTF8_Blended(f, piece.c_str(), pass == 0 ? edge : fill);
+                    if (pass == 0) TTF_SetFontOutline(f, 0);
+                    if (s) {
+                        const int shift = pass == 0 ? 0 : lk.outline;
+                        SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+                        blendOver(argb, out, x + shift, y + shift);
+                        if (argb != s) SDL_FreeSurface(argb);
+                        SDL_FreeSurface(s);
+                    }
+                    x += tf.width(r.font, piece);
+                }
+                top += m[i].height;
+            }
+        }
+        return out;
     }
 
     // Pictures are found by what they show; a field never owns one, so a field that dies leaves
@@ -425,6 +517,19 @@ bool SdlHost::init(Engine& engine, const HostOptions& opts, std::string& error) 
 }
 
 const std::string& SdlHost::rendererName() const { return impl_->rendererName; }
+
+bool SdlHost::drawText(const std::string& text, int px, bool bold, std::u32string& missing) {
+    if (!impl_->ttf) return false;
+    TextPictureRef ref;
+    ref.text = text;
+    ref.look.px = std::clamp(px, kMinTextPx, kMaxTextPx);
+    ref.look.bold = bold;
+    ref.look.color = 0xffffff;
+    SDL_Surface* s = impl_->renderText(ref, &missing);
+    if (!s) return false;
+    SDL_FreeSurface(s);
+    return true;
+}
 
 bool SdlHost::quitRequested() const { return impl_->quit; }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Art.h"
 
@@ -52,6 +53,28 @@ inline constexpr std::size_t kMaxTextBytes = 4096;  // longer texts are cut at a
 inline constexpr std::size_t kMaxTextPictureBytes = std::size_t{32} << 20;  // a bigger picture is not drawn
 
 TextPictureRef textPicture(const TextField& tf, float scale);
+
+// Text across fonts. No one font draws every script (the Thai face has no Latin letters, digits or
+// "!"), so each character takes the first font of a fallback list that draws it, and the characters
+// that keep one font make a run, shaped and drawn as one piece on the line's common baseline. Spaces,
+// joiners and combining marks stay with the character before them, so a syllable is never split.
+struct TextRun {
+    std::size_t begin = 0, end = 0;  // bytes of the text
+    int font = 0;                    // index in the fallback list
+};
+struct TextLine {
+    std::vector<TextRun> runs;  // none for an empty line
+};
+struct TextFonts {
+    int count = 1;
+    std::function<bool(int font, char32_t c)> provides;
+    // The advance of a piece of text drawn with one font, in pixels.
+    std::function<int(int font, std::string_view piece)> width;
+};
+// Lays `text` out in lines: at each newline, and where `wrap` > 0 before a word (or a CJK character)
+// that would pass the wrapping width; a word wider than the width alone is cut between characters.
+// A character that no font draws goes to font 0 and, when `missing` is given, is added to it.
+std::vector<TextLine> layoutText(std::string_view text, const TextFonts& fonts, int wrap, std::u32string* missing = nullptr);
 TextPictureRef textPicture(const TextSpec& spec, std::string_view text, float scale);
 
 struct TextPictureHash {
