@@ -129,3 +129,64 @@ TEST(TextPictures, TheCacheStaysInsideItsBoundsAndReleasesEveryPictureOnce) {
     std::sort(released.begin(), released.end());
     EXPECT_EQ(released, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
 }
+
+namespace {
+// Two fake fonts: font 0 draws ASCII and one combining accent, font 1 everything but ASCII; every
+// character is 10 pixels wide.
+eng::TextFonts fakeFonts() {
+    eng::TextFonts f;
+    f.count = 2;
+    f.provides = [](int font, char32_t c) { return font == 0 ? c < 0x80 || c == 0x0301 : c >= 0x80; };
+    f.width = [](int, std::string_view piece) {
+        int n = 0;
+        for (unsigned char b : piece) n += (b & 0xc0) != 0x80;
+        return n * 10;
+    };
+    return f;
+}
+
+// Each line as its runs, "font:text" joined by '|'.
+std::vector<std::string> shown(std::string_view text, int wrap, std::u32string* missing = nullptr) {
+    std::vector<std::string> out;
+    for (const eng::TextLine& line : eng::layoutText(text, fakeFonts(), wrap, missing)) {
+        std::string s;
+        for (const eng::TextRun& r : line.runs)
+            s += (s.empty() ? "" : "|") + std::to_string(r.font) + ":" + std::string(text.substr(r.begin, r.end - r.begin));
+        out.push_back(s);
+    }
+    return out;
+}
+}  // namespace
+
+TEST(TextLayout, RunsFollowFontCoverageAndLinesBreakWhereTheScriptAllows) {
+    using L = std::vector<std::string>;
+    struct Case {
+        const char* text;
+        int wrap;
+        L lines;
+    } cases[] = {
+        // A Latin name inside Thai: three runs; the spaces stay with the run before them.
+        {"หา Zibou เจอ!", 0, {"1:หา |0:Zibou |1:เจอ|0:!"}},
+        // A combining mark stays with its base even where the first font would also draw it.
+        {"\u00e9\u0301b", 0, {"1:\u00e9\u0301|0:b"}},
+        {"ab\ncd", 0, {"0:ab", "0:cd"}},
+        {"one two three", 80, {"0:one two", "0:three"}},
+        // Ideographs break anywhere, but no line begins with a closing mark.
+        {"日本語です。", 40, {"1:日本語で", "1:す。"}},
+        // A word wider than the line alone is cut between characters.
+        {"abcdefghij", 40, {"0:abcd", "0:efgh", "0:ij"}},
+        {"", 40, {""}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(shown(c.text, c.wrap), c.lines) << c.text;
+}
+
+TEST(TextLayout, ACharacterNoFontDrawsIsReportedAndAMalformedByteStillLaysOut) {
+    eng::TextFonts none = fakeFonts();
+    none.provides = [](int font, char32_t c) { return font == 0 && c != 'x'; };
+    std::u32string missing;
+    const std::string text = "ax\xff b";
+    const auto lines = eng::layoutText(text, none, 0, &missing);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(missing, std::u32string{U'x'});
+    EXPECT_EQ(lines[0].runs.back().end, text.size());
+}
