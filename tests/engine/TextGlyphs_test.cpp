@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string utf8(const std::u32string& s) {
+std::string codePoints(const std::u32string& s) {
     std::string out;
     for (char32_t c : s) {
         char buf[16];
@@ -42,7 +42,7 @@ struct Host {
     std::string check(const std::string& text, int px, bool bold) {
         std::u32string missing;
         if (!host.drawText(text, px, bold, missing)) return "not drawn";
-        return missing.empty() ? std::string() : "no glyph for" + utf8(missing);
+        return missing.empty() ? std::string() : "no glyph for" + codePoints(missing);
     }
 };
 
