@@ -156,10 +156,11 @@ void Clip::syncTimeline() {
         addChildAt(obj, at);
         layerObjects_[i] = obj;
         layerState_[i] = kPresent;
-        // Attached first, so that its frame 1 actions can already reach its parent.
+        // Attached first, so that its frame 1 actions can already reach its parent. Only queued: the
+        // rest of this sync (the children of later layers) must be done before any of them runs.
         if (childClip) {
             onChildBuilt(*childClip);
-            childClip->enterFirstFrame();
+            childClip->enterFrame(true);
         }
     }
 }

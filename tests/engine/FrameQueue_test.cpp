@@ -187,3 +187,27 @@ TEST(FrameQueue, AFirstFrameLifecyclePointRunsOnceEvenWhenFrameOneIsSkipped) {
     w.ticks(12);  // wraps through frame 1 twice
     EXPECT_EQ(a->firsts, 1);
 }
+
+TEST(FrameQueue, AChildsFirstFrameSeesItsLaterSiblingsWhereverTheSceneIsBuilt) {
+    // A scene built at start-up (outside a tick) or by a frame action (inside one): either way the
+    // whole timeline is built before the first child's frame 1 runs, so a sibling of a later layer is there.
+    TestWorld w(R"({"symbols":{
+      "Kid":  {"frames": 3},
+      "Pair": {"frames": 2, "layers": [{"symbol": "Seeker", "name": "first"}, {"symbol": "Kid", "name": "second"}]},
+      "Seeker": {"frames": 3}
+    }})");
+    std::vector<std::string> seen;
+    w.e.registry().add("Seeker", [&](eng::Engine& e, const eng::Symbol* s) {
+        auto c = std::make_shared<eng::Clip>(e, s);
+        eng::Clip* self = c.get();
+        c->addFrameScript(1, [&seen, self] {
+            seen.push_back(self->parent() && self->parent()->childByName("second") ? "found" : "missing");
+        });
+        return c;
+    });
+    w.place("Pair");
+    auto maker = w.place("Kid", "maker");
+    maker->addFrameScript(2, [&w] { w.root->addChild(w.e.create("Pair")); });
+    w.ticks(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"found", "found"}));
+}
