@@ -24,8 +24,9 @@ AssetRule AssetRuleFor(const std::string& symbol, const KindProgram& program) {
 std::vector<AssetRule> SceneryAssetRules() {
     // One rule per symbol: the game's checker keeps the last rule given for a symbol.
     std::map<std::string, AssetRule> bySymbol;
-    for (const CatalogueEntry& k : Catalogue())
-        for (const std::string& name : k.record->names) bySymbol.emplace(name, AssetRuleFor(name, *k.program));
+    for (const auto* entries : {&Catalogue(), &FriendCatalogue()})
+        for (const CatalogueEntry& k : *entries)
+            for (const std::string& name : k.record->names) bySymbol.emplace(name, AssetRuleFor(name, *k.program));
     for (const HiddenItemSlot& h : HiddenItemSlots()) {
         if (h.carrier.empty()) continue;
         const std::string symbol(h.carrier);

@@ -28,6 +28,7 @@ void RegisterSceneryClasses(eng::Registry& r) {
     r.addBase<Meca_Touch_Play_Stop>("Meca_Touch_Play_Stop");
     RegisterMoverClasses(r);
     for (const scenery::CatalogueEntry& k : scenery::Catalogue()) registerProgram(r, *k.record, k.program);
+    for (const scenery::CatalogueEntry& k : scenery::FriendCatalogue()) registerProgram(r, *k.record, k.program);
     AddAssetRules(scenery::SceneryAssetRules());
 }
 

@@ -39,4 +39,10 @@ struct CatalogueEntry {
 // Every row of every table, compiled.
 const std::vector<CatalogueEntry>& Catalogue();
 
+// The friends' cameos of levels 1 to 15: kinds of the levels rather than of a theme's scenery, so
+// they stand outside the catalogue's tables.
+const std::vector<SceneryKind>& FriendKinds();
+// Every friend row, compiled.
+const std::vector<CatalogueEntry>& FriendCatalogue();
+
 }  // namespace scenery

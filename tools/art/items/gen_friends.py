@@ -247,6 +247,43 @@ def write_drawings():
     return files
 
 
+# Costumes: what each friend wears in the levels whose theme asks for one, drawn in the friend's own
+# coordinates so it sits on the top of the head (the body's top is at y = -23) and moves with it.
+def costume(c):
+    if c == "sky":  # a leather flying cap with goggles
+        return [outlined("M -21 -12 C -22 -33 22 -33 21 -12 Q 0 -17 -21 -12 Z", "#9b6a43", W),
+                path("M -12 -28 C -4 -31 6 -31 12 -27", fill="none", stroke="#c48f61", stroke_width=2.5,
+                     stroke_linecap="round"),
+                line("M -21 -17 L 21 -17", width=3.2),
+                circle(-8, -18, 6, fill="#bfe6ff", stroke=OUTLINE, stroke_width=2.6),
+                circle(8, -18, 6, fill="#bfe6ff", stroke=OUTLINE, stroke_width=2.6),
+                circle(-9.5, -19.5, 1.8, fill="#ffffff"), circle(6.5, -19.5, 1.8, fill="#ffffff")]
+    if c == "car":  # a driver's cap with its peak to the front
+        return [outlined("M -19 -14 C -19 -33 19 -33 19 -14 Z", "#e2463f", W),
+                path("M -19 -16 L 19 -16 L 19 -13 L -19 -13 Z", fill="#ffffff"),
+                outlined("M 2 -14 C 12 -16 26 -15 28 -11 C 20 -8 8 -9 2 -11 Z", "#b8302b", W - 0.5),
+                circle(0, -30, 3, fill="#ffd23f", stroke=OUTLINE, stroke_width=2)]
+    if c == "halloween":  # a witch's hat
+        return [ellipse(0, -17, 24, 5.5, fill="#5b3a8c", stroke=OUTLINE, stroke_width=W),
+                outlined("M -13 -18 C -10 -34 -2 -50 8 -58 C 10 -46 12 -32 13 -18 Z", "#6c47a6", W),
+                path("M -12.5 -22 L 12.8 -22 L 13 -18 L -13 -18 Z", fill="#ff9a2a"),
+                circle(8, -58, 3.2, fill="#ffd23f", stroke=OUTLINE, stroke_width=1.8)]
+    if c == "carnaval":  # a striped party hat with a pompom
+        return [outlined("M -11 -17 L 0 -52 L 11 -17 Z", "#ffd23f", W),
+                path("M -7.6 -28 L 7.6 -28 L 9 -23.5 L -9 -23.5 Z", fill="#ff5c9a"),
+                path("M -3.8 -40 L 3.8 -40 L 5 -36 L -5 -36 Z", fill="#3fb6ff"),
+                circle(0, -53, 5, fill="#ff5c9a", stroke=OUTLINE, stroke_width=2.2)]
+    if c == "rue":  # a knitted bobble hat
+        return [outlined("M -20 -13 C -21 -36 21 -36 20 -13 Z", "#37a39b", W),
+                outlined("M -21 -17 L 21 -17 L 21 -11 Q 0 -8 -21 -11 Z", "#f4f1e6", W - 0.5),
+                line("M -8 -30 L -7 -18 M 0 -32 L 0 -18 M 8 -30 L 7 -18", color="#2b7c76", width=2),
+                circle(0, -36, 6, fill="#f4f1e6", stroke=OUTLINE, stroke_width=2.6)]
+    raise ValueError(c)
+
+
+COSTUMES = {"sky": "Sky", "car": "Car", "halloween": "Halloween", "carnaval": "Carnaval", "rue": "Rue"}
+
+
 # --- animation -------------------------------------------------------------------------------------
 
 BODY_FIELDS = ("x", "y", "r", "sx", "sy")
@@ -326,9 +363,10 @@ def layer_keys(track, span, anchor, base_r=0, part=None, flip=1):
     return keys
 
 
-def friend_layers(f, files, track, spans, nframes):
+def friend_layers(f, files, track, spans, nframes, hat=None):
     """Every part of a friend as layers over the whole clip, with expression layers (eyes, mouth)
-    laid end to end: `spans` is a list of (slot, drawing or symbol, from, to)."""
+    laid end to end: `spans` is a list of (slot, drawing or symbol, from, to); `hat` is a costume's
+    drawing, worn on the head."""
     ex, ey, er = EAR_AT[f]
     L = []
 
@@ -360,6 +398,8 @@ def friend_layers(f, files, track, spans, nframes):
             if s == slot:
                 add(src, (lo, hi), anchor)
     add(files["nose"], full, (0, 0))
+    if hat:
+        add(hat, full, (0, 0))
     add(files["arm"], full, (-ARM_AT[0], ARM_AT[1]), 55, "arm_l", flip=-1)
     add(files["arm"], full, ARM_AT, 55, "arm_r")
     return L
@@ -530,24 +570,24 @@ def target(name, files):
     return sym
 
 
-def friend_idle(f, files):
+def friend_idle(f, files, hat=None):
     """A friend standing and breathing, to place in any scene; loops by itself."""
     n = 60
     tr = Track()
     idle_stand(tr, 1, n)
     spans = [("eyes", "Friend_Eyes", 1, n), ("mouth", "friends/mouth_smile.svg", 1, n)]
     check_spans(spans, tr, n)
-    return {"frames": n, "layers": friend_layers(f, files[f], tr, spans, n)}
+    return {"frames": n, "layers": friend_layers(f, files[f], tr, spans, n, hat)}
 
 
-def friend_hello(f, files):
+def friend_hello(f, files, hat=None):
     """A friend's greeting: jump, cheer, wave while talking, then a happy grin; rests on its last frame."""
     n = 34
     tr = Track()
     happy, talk, open_from = hello(tr, 1, n, lift=16)
     spans = [s for s in face_spans(0, 1, n, happy, talk, open_from) if s[2] <= s[3]]
     check_spans(spans, tr, n)
-    return {"frames": n, "stops": [n], "layers": friend_layers(f, files[f], tr, spans, n)}
+    return {"frames": n, "stops": [n], "layers": friend_layers(f, files[f], tr, spans, n, hat)}
 
 
 def eyes_clip():
@@ -578,9 +618,14 @@ def mouth_clip():
 def main():
     files = write_drawings()
     symbols = {"Friend_Eyes": eyes_clip(), "Friend_Mouth_Talk": mouth_clip()}
+    hats = {c: write_svg("friends/hat_%s.svg" % c, (-30, -64, 60, 56), costume(c)) for c in COSTUMES}
     for f, nm in NAMES.items():
         symbols["Friend_%s" % nm] = friend_idle(f, files)
         symbols["Friend_%s_Hello" % nm] = friend_hello(f, files)
+        # The same two clips in each level's costume: Friend_Lapin_Sky, Friend_Lapin_Sky_Hello ...
+        for c, cn in COSTUMES.items():
+            symbols["Friend_%s_%s" % (nm, cn)] = friend_idle(f, files, hats[c])
+            symbols["Friend_%s_%s_Hello" % (nm, cn)] = friend_hello(f, files, hats[c])
     for name in TARGETS:
         symbols[name] = target(name, files)
     write_json("friends/friends.json", symbols)

@@ -9,10 +9,27 @@ that a hidden thing looks out of a window and its lower half stays inside the ca
 Writes assets/art/car/ and assets/art/levels/Level10.json.
 """
 
+import cameo
+from cameo import Friend
 from kit import (OUTLINE, Motion, Sym, body, bush, circle, cloud, ellipse, eye, line, path, rect, rrect_d,
                  shaded, shine, tree, wheel, write_svg, write_symbols, WHITE, dot_eye, smile)
 
 D = "car/"
+
+# The friends in driving caps: on the verge behind the upper lane, and on the grass below the lower one.
+FRIENDS_TOP = [
+    Friend("Cochon_Car_A", "Cochon", 49, 96, at=(160, 210), scale=0.7),
+    Friend("Ecureuil_Car_A", "Ecureuil", 95, at=(322, 208), scale=0.7, mirror=True),
+    Friend("Lapin_Car_A", "Lapin", 133, 173, at=(500, 214), scale=0.7),
+    Friend("Reanrd_Car_A", "Renard", 100, 140, at=(846, 206), scale=0.7, mirror=True),
+]
+FRIENDS_LOW = [
+    Friend("Cochon_Car_B", "Cochon", 54, 101, at=(290, 716), scale=0.7),
+    Friend("Ecureuil_Car_B", "Ecureuil", 81, at=(440, 720), scale=0.7),
+    Friend("Ecureuil_Car_C", "Ecureuil", 101, at=(950, 716), scale=0.7, mirror=True),
+    Friend("Lapin_Car_B", "Lapin", 79, 118, at=(600, 722), scale=0.7, mirror=True),
+    Friend("Renard_Car_B", "Renard", 120, 155, at=(800, 718), scale=0.7),
+]
 INSIDE = "#4a4566"
 GLASS = "#a9e2ff"
 GLASS_SH = "#7cc6ee"
@@ -464,6 +481,7 @@ def write_level(syms):
     S.svg(D + "fond.svg")
     S.sym("Bonus_Clef_Anim", "Clef1", x=262, y=262, r=25)
     S.svg(D + "bord_haut.svg")
+    cameo.place(S, FRIENDS_TOP)
     S.sym("Car_Feu_Tricolore", "Traffic_Light_Top", x=560, y=300)
     top = [  # name, kind, row
         # Cars that carry a hidden thing start on screen, so it can be found before the traffic moves.
@@ -485,6 +503,7 @@ def write_level(syms):
             S.sym(k, n, x=starts[row][(i + 2) % 4], y=LOW_ROWS[row])
     S.sym("Bonus_Clef_Anim", "Clef3", x=712, y=646, r=15)
     S.svg(D + "bord_bas.svg")
+    cameo.place(S, FRIENDS_LOW)
     S.sym("Car_Feu_Tricolore", "Traffic_Light_Bottom", x=70, y=748)
     write_symbols("levels/Level10.json", [S])
 
@@ -493,6 +512,7 @@ def main():
     syms = write_wheels() + write_panes() + write_loads() + write_cars() + write_feu()
     write_background()
     write_symbols(D + "car.json", syms)
+    cameo.write(D, "Car", FRIENDS_TOP + FRIENDS_LOW)
     write_level(syms)
 
 

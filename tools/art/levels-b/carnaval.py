@@ -7,10 +7,28 @@ Writes assets/art/carnaval/ and assets/art/levels/Level13.json.
 
 import math
 
+import cameo
+from cameo import Friend
 from kit import (OUTLINE, Motion, Sym, body, bush, circle, cloud, ellipse, eye, line, path, rect, rrect_d, round_star_d,
                  scallop_d, shaded, shine, smile, dot_eye, cheek, lingrad, star_d, write_svg, write_symbols, WHITE)
 
 D = "carnaval/"
+
+# The friends in party hats, out on the sand among the stalls.
+FRIENDS = [
+    Friend("Cochon_Carnaval_A", "Cochon", 139, 184, at=(78, 540)),
+    Friend("Cochon_Carnaval_B", "Cochon", 143, 167, at=(334, 704)),
+    Friend("Cochon_Carnaval_C", "Cochon", 63, 105, at=(262, 588), mirror=True),
+    Friend("Ecureuil_Carnaval_A", "Ecureuil", 133, at=(790, 560), mirror=True),
+    Friend("Ecureuil_Carnaval_B", "Ecureuil", 75, last=104, at=(434, 712)),
+    Friend("Ecureuil_Carnaval_C", "Ecureuil", 74, last=106, at=(506, 528)),
+    Friend("Lapin_Carnaval_A", "Lapin", 120, 151, at=(200, 546)),
+    Friend("Lapin_Carnaval_B", "Lapin", 101, 145, at=(684, 722), mirror=True),
+    Friend("Lapin_Carnaval_C", "Lapin", 80, 146, at=(880, 560), mirror=True),
+    Friend("Renard_Carnaval_A", "Renard", 141, 176, at=(700, 546)),
+    Friend("Renard_Carnaval_B", "Renard", 105, 140, at=(944, 722), mirror=True),
+    Friend("Renard_Carnaval_C", "Renard", 74, 105, at=(540, 706)),
+]
 
 RED, RED_SH = "#ef4b3f", "#c4342a"
 YEL, YEL_SH = "#ffd23f", "#e6a81e"
@@ -399,6 +417,7 @@ def write_level():
     S.sym("Bonus_Trefle_Anim", "Trefle1", x=230, y=668, r=-20)
     S.svg(D + "piscine_front.svg", x=170, y=700)
     S.sym("Carnaval_Zibou_Balon2", "Balle", x=560, y=740)
+    cameo.place(S, FRIENDS)
     write_symbols("levels/Level13.json", [S])
 
 
@@ -407,6 +426,7 @@ def main():
     syms = write_bunting() + write_balloons() + write_stalls() + write_pond() + write_pinata()
     write_cart()
     write_symbols(D + "carnaval.json", syms)
+    cameo.write(D, "Carnaval", FRIENDS)
     write_level()
 
 

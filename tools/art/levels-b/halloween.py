@@ -7,10 +7,22 @@ Writes assets/art/halloween/ and assets/art/levels/Level11.json.
 
 import random
 
+import cameo
+from cameo import Friend
 from kit import (OUTLINE, Motion, Sym, body, bush, circle, ellipse, eye, line, path, rect, round_star_d, rrect_d,
-                 scallop_d, shaded, shine, smile, dot_eye, cheek, lingrad, write_svg, write_symbols, WHITE)
+                 scallop_d, shaded, shine, smile, dot_eye, cheek, lingrad, write_svg, write_symbols, WHITE, follow)
 
 D = "halloween/"
+
+# The friends in witches' hats, about the graveyard and the yard; the second fox rides a broom across
+# the sky, and the broom hangs still while the fox laughs.
+FRIENDS = [
+    Friend("Cochon_Halloween", "Cochon", 80, 120, at=(386, 698), scale=0.7),
+    Friend("Ecureuil_Halloween", "Ecureuil", 100, at=(244, 540), scale=0.7, mirror=True),
+    Friend("Lapin_Halloween", "Lapin", 129, at=(58, 664), scale=0.7),
+    Friend("Renard_Halloween_A", "Renard", 100, 132, at=(990, 560), scale=0.65, mirror=True),
+]
+BROOM = [Friend("Renard_Halloween_B", "Renard", 6, 56, at=(4, -30), scale=0.7)]
 
 SKY_TOP, SKY_LOW = "#2c2f78", "#7a62b0"
 HILL_FAR, HILL = "#3f3f86", "#35356f"
@@ -476,13 +488,30 @@ def write_level():
         S.sym("Halloween_FX_Pluie", "Pluie_%d" % (i + 1), x=90 + 170 * i, y=0)
     S.svg(D + "buissons.svg")
     S.sym("Halloween_Fantome", "Fantome", x=420, y=420)
+    cameo.place(S, FRIENDS)
+    S.sym("Halloween_Balai_Renard", "Balai", x=262, y=236)
     write_symbols("levels/Level11.json", [S])
+
+
+def write_broom():
+    """The broom the second fox rides: it glides to and fro across the sky, and carries the fox."""
+    e = [line("M -52 6 L 40 -4", OUTLINE, 8), line("M -52 6 L 40 -4", "#a0703f", 4.5),
+         path("M 38 -12 C 58 -16 78 -14 90 -22 C 86 -6 88 8 94 18 C 80 12 60 10 38 6 Z", "#e8b44a", OUTLINE, 3.5),
+         line("M 48 -6 L 84 -10 M 48 0 L 88 4", "#b9822c", 2.5), rect(32, -12, 10, 18, "#7a4d2a", OUTLINE, 3, rx=3)]
+    write_svg(D + "balai.svg", (-60, -30, 160, 56), e)
+    s = Sym("Halloween_Balai_Renard", 120)
+    glide = Motion().at(1, "inout", dr=-4).at(30, "inout", dx=24, dy=-10, dr=3).at(60, "inout", dx=48, dr=-2) \
+        .at(90, "inout", dx=24, dy=8, dr=4).at(120, dr=-4)
+    s.svg(D + "balai.svg", keys=glide.keys)
+    s.sym("Renard_Halloween_B", "Renard", keys=follow(glide.keys, *BROOM[0].at))
+    return s
 
 
 def main():
     syms = write_fond() + write_moon() + write_manor() + write_trees() + write_yard()
     write_front()
     write_symbols(D + "halloween.json", syms)
+    cameo.write(D, "Halloween", FRIENDS + BROOM, [write_broom()])
     write_level()
 
 

@@ -9,10 +9,25 @@ glass and no blind, so that the hidden thing always shows.
 Writes assets/art/rue/ and assets/art/levels/Level14.json.
 """
 
+import cameo
+from cameo import Friend
 from kit import (OUTLINE, Motion, Sym, bush, circle, cloud, ellipse, follow, line, path, rect, rrect_d, scallop_d, shaded,
                  shine, smile, dot_eye, tree, lingrad, write_svg, write_symbols, WHITE)
 
 D = "rue/"
+
+# The friends in bobble hats, on the pavement between the doors, the lamps and the flowers; one sits on
+# the bin's lid.
+FRIENDS = [
+    Friend("Cochon_Rue_A", "Cochon", 61, at=(212, 664), scale=0.65),
+    Friend("Cochon_Rue_B", "Cochon", 53, at=(752, 664), scale=0.65, mirror=True),
+    Friend("Ecureuil_Rue_A", "Ecureuil", 101, 145, at=(450, 664), scale=0.65),
+    Friend("Ecureuil_Rue_B", "Ecureuil", 105, last=112, at=(905, 664), scale=0.65, mirror=True),
+    Friend("Lapin_Rue_A", "Lapin", 55, at=(300, 664), scale=0.65),
+    Friend("Lapin_Rue_B", "Lapin", 141, at=(350, 596), scale=0.6, mirror=True),
+    Friend("Renard_Rue_A", "Renard", 40, at=(615, 664), scale=0.65, mirror=True),
+    Friend("Renard_Rue_B", "Renard", 100, 130, at=(80, 664), scale=0.65),
+]
 
 WIN_W, WIN_H = 40, 50
 ROOM, CURTAIN = "#ffe6a6", "#ff9f6b"
@@ -393,6 +408,7 @@ def write_level(hs):
     S.sym("Rue_Fleur_B", "Fleur_2", x=512, y=688)
     S.sym("Rue_Fleur_A", "Fleur_3", x=850, y=688)
     S.sym("Rue_Fleur_B", "Fleur_4", x=990, y=688)
+    cameo.place(S, FRIENDS)
     write_symbols("levels/Level14.json", [S])
 
 
@@ -401,6 +417,7 @@ def main():
     hs = houses()
     syms = write_parts() + write_furniture() + [build_house(h) for h in hs.values()]
     write_symbols(D + "rue.json", syms)
+    cameo.write(D, "Rue", FRIENDS)
     write_level(hs)
 
 

@@ -5,11 +5,28 @@ and Zibou swinging under his parachute behind a cloud.
 Writes assets/art/sky/ and assets/art/levels/Level9.json.
 """
 
+import cameo
+from cameo import Friend
 from kit import (OUTLINE, Motion, Sym, body, circle, cloud, ellipse, eye, line, path, rect, round_star_d,
                  rrect_d, scallop_d, shaded, shine, smile, tr, tree, bush, lingrad, write_svg, write_symbols, WHITE,
                  dot_eye, cheek)
 
 D = "sky/"
+
+# The friends in their flying caps, out on the hills and the meadow below the sky.
+FRIENDS = [
+    Friend("Cochon_Sky_A", "Cochon", 49, at=(340, 692)),
+    Friend("Cochon_Sky_B", "Cochon", 54, at=(790, 702), mirror=True),
+    Friend("Cochon_Sky_C", "Cochon", 60, at=(780, 606), scale=0.65),
+    Friend("Ecureuil_Sky_A", "Ecureuil", 40, at=(420, 628), scale=0.65),
+    Friend("Ecureuil_Sky_B", "Ecureuil", 101, at=(690, 700), mirror=True),
+    Friend("Lapin_Sky_A", "Lapin", 49, 98, at=(600, 708)),
+    Friend("Lapin_Sky_B", "Lapin", 79, 118, at=(300, 590), scale=0.65),
+    Friend("Lapin_Sky_C", "Lapin", 37, at=(440, 712), mirror=True),
+    Friend("Renard_Sky_A", "Renard", 128, at=(80, 612), scale=0.65),
+    Friend("Renard_Sky_B", "Renard", 102, at=(560, 612), scale=0.6, mirror=True),
+    Friend("Renard_Sky_C", "Renard", 120, at=(960, 724), scale=0.6, mirror=True),
+]
 
 SKY_TOP, SKY_LOW = "#6ec3f0", "#d4f1ff"
 NIGHT_TOP, NIGHT_LOW = "#1f2a6b", "#5b4f9e"
@@ -413,6 +430,7 @@ def write_level():
     S.sym("Bonus_Clef_Anim", "Clef3", x=880, y=676, r=-10)
     S.svg(D + "pommier.svg")
     S.svg(D + "buissons.svg")
+    cameo.place(S, FRIENDS)
     write_symbols("levels/Level9.json", [S])
 
 
@@ -424,6 +442,7 @@ def main():
     syms += write_toy_balloons() + write_parachute()
     write_front()
     write_symbols(D + "sky.json", syms)
+    cameo.write(D, "Sky", FRIENDS)
     write_level()
 
 
