@@ -445,7 +445,7 @@ def scene():
     s.svg("chambre/rideau.svg", x=274, y=126)
     s.svg("chambre/tringle.svg", x=200, y=124)
     s.sym("Chambre_Horloge", "Clock", 430, 200)
-    s.sym("Bonus_Clef_Anim", "Clef2", 574, 140)  # behind a picture frame
+    s.sym("Bonus_Clef_Anim", "Clef2", 594, 124)  # behind a picture frame
     s.sym("Chambre_Tableau_A", "Tableau_A", 560, 140)
     s.sym("Chambre_Tableau_B", "Tableau_B", 690, 120)
     s.sym("Chambre_Tableau_C", "Tableau_C", 70, 430)
@@ -460,7 +460,7 @@ def scene():
     s.sym("Chambre_Porte", "Porte", 920, 560)
     s.svg("chambre/lit_ombre.svg", x=660, y=600)
     s.sym("Zibou_Chambre", "Chambre_Zibou_01", 600, 592)  # under the bed, between its feet
-    s.sym("Bonus_Coeur_Anim", "Coeur2", 528, 500)  # under the pillow
+    s.sym("Bonus_Coeur_Anim", "Coeur2", 518, 484)  # under the pillow
     s.sym("Chambre_Lit_Anim", "Lit", 680, 600)
     s.sym("Bonus_Trefle_Anim", "Trefle1", 368, 540)  # beside the bedside table
     s.sym("Chambre_TableChevet", "Table", 430, 576)

@@ -324,7 +324,7 @@ def scene(path_names):
     s.sym("Mine_Lampe", "Lampe_5", 560, 640)
     s.svg("mine/fond_rails.svg")
     # upper gallery
-    s.sym("Bonus_Coeur_Anim", "Coeur1", 92, 214)  # behind the crate
+    s.sym("Bonus_Coeur_Anim", "Coeur1", 92, 168)  # behind the crate
     s.svg("mine/bois_caisse.svg", x=70, y=250)
     s.sym("Ecureuil_Mine", "Ecureuil", 920, 212, sx=0.9, sy=0.9)
     s.sym("Mine_Diams_C", "Diams_C", 560, 60)
@@ -337,7 +337,7 @@ def scene(path_names):
     s.sym("Mine_Diams_D", "Diams_D", 320, 290)
     s.sym("Mine_Mur_A", "Mur_A", 700, 290)
     # lower galleries
-    s.sym("Bonus_Coeur_Anim", "Coeur2", 80, 540)  # behind the barrel
+    s.sym("Bonus_Coeur_Anim", "Coeur2", 80, 500)  # behind the barrel
     s.svg("mine/baril.svg", x=100, y=574)
     s.sym("Mine_Stalagmite_E", "Stalagmite_2", 60, 574)
     s.sym("Mine_Pioche", "Pioche", 950, 540, r=20)
@@ -350,7 +350,6 @@ def scene(path_names):
     s.sym("Mine_Stalagmtite_D", "Stalagmite_3", 230, 722)
     s.sym("Mine_Stalagmite_G", "Stalagmite_4", 980, 722)
     s.sym("Mine_Pelle", "Pelle", 880, 706, r=-16)
-    s.sym("Bonus_Clef_Anim", "Clef3", 648, 694)  # under the stone
     s.sym("Mine_Caillou_C", "Caillou_C", 660, 722)
     s.sym("Lapin_Mine", "Lapin", 460, 684, sx=0.9, sy=0.9)
     s.sym("Mine_Caillou_A", "Caillou_A", 820, 574)
@@ -358,6 +357,7 @@ def scene(path_names):
     s.sym("Mine_Panneau_B", "Panneau_B", 120, 722)
     for inst in ("Path_1", "Path_2", "Path_3", "Path_4"):
         s.sym(path_names[inst], inst)
+    s.sym("Bonus_Clef_Anim", "Clef3", 624, 700)  # by the stone, in front of the passing carts
     T.add(s, "levels/Level8.json")
 
 

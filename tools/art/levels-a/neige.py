@@ -349,14 +349,14 @@ def scene():
     s.sym("Bonus_Coeur_Anim", "Coeur2", 474, 700)
     s.sym("Neige_Montagne_C_Roc", "Roc_C", 450, 736)
     s.sym("Zibou_Neige", "Neige_Zibou_04", 560, 700)
-    s.sym("Bonus_Clef_Anim", "Clef1", 664, 734)  # in a snow heap
+    s.sym("Bonus_Clef_Anim", "Clef1", 676, 714)  # in a snow heap
     s.sym("Neige_Tas_B", "Tas_B", 700, 756)
     s.sym("Neige_Bonhomme2Neige_B", "Bonhomme_B", 800, 752)
-    s.sym("Bonus_Coeur_Anim", "Coeur3", 934, 716)
+    s.sym("Bonus_Coeur_Anim", "Coeur3", 928, 698)
     s.sym("Neige_Tas_A", "Tas_A2", 950, 750)
     s.sym("Zibou_Neige", "Neige_Zibou_05", 84, 716)
     s.sym("Lapin_Neige_A", "Lapin_A", 440, 520, sx=0.8, sy=0.8)
-    s.sym("Neige_Cochon_A", "Cochon_A", 640, 730)
+    s.sym("Neige_Cochon_A", "Cochon_A", 624, 726)
     for i, (x, y) in enumerate(((80, 40), (240, 120), (420, 20), (600, 160), (700, 60), (900, 200), (160, 300),
                                 (500, 280), (840, 320), (320, 200))):
         s.sym("Neige_FX_Flocon2", "Flocon_%d" % (i + 1), x, y)

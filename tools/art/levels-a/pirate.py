@@ -229,7 +229,7 @@ def chest():
     T.svg("coffre_brille", (-12, -12, 24, 24), glow)
     s = Sym("Pirate_Trésor_A", 18, stops=[1, 9])
     s.svg("pirate/coffre_fond.svg", y=-44)
-    s.sym("Bonus_Coeur_Anim", "Coeur", 0, -50)
+    s.sym("Bonus_Coeur_Anim", "Coeur", 14, -56)
     s.svg("pirate/coffre_bas.svg", keys=track(("squash", 2, 8, 0.2), ("squash", 10, 18, 0.3)))
     s.svg("pirate/coffre_couvercle.svg", x=-44, y=-44, r=-18,
           keys=[k(1, r=-18), k(2, r=-18), k(7, r=-80, ease="out"), k(9, r=-72), k(10, r=-72), k(15, r=-10, ease="in"),
@@ -350,7 +350,7 @@ def scene():
     s.svg("pirate/fond_ciel.svg")
     s.sym("Pirate_Navire", "Navire", 640, 352)
     s.sym("Bonus_Clef_Anim", "Clef2", 838, 420)  # in the foam by the rocks
-    s.sym("Zibou_Pirate", "Pirate_Zibou_5", 930, 386)  # behind the rocks in the water
+    s.sym("Zibou_Pirate", "Pirate_Zibou_5", 866, 388)  # behind the rocks in the water
     s.svg("pirate/rochers.svg")
     s.svg("pirate/fond_plage.svg")
     # the back of the beach
@@ -377,7 +377,7 @@ def scene():
     s.sym("Pirate_Perroquet", "Perroquet", 684, 480)
     s.sym("Pirate_Tonneau_A", "Tonneau_A", 740, 640, sx=0.8, sy=0.8)
     # the left palm, the coconuts and a chest half in the sand
-    s.sym("Bonus_Trefle_Anim", "Trefle3", 78, 582)  # in the bush
+    s.sym("Bonus_Trefle_Anim", "Trefle3", 92, 534)  # in the bush
     s.sym("Pirate_Bush_A", "Bush_A", 74, 620)
     s.sym("Pirate_Palmier_Mesh", "Palmier_1", 190, 620)
     s.sym("Pirate_Coco_Fallen", "Coco_Test", 200, 420)
@@ -395,7 +395,7 @@ def scene():
     s.sym("Cochon_Pirate", "Cochon", 520, 650, sx=0.9, sy=0.9)
     s.sym("Lapin_Pirate", "Lapin", 760, 700, sx=0.9, sy=0.9)
     s.sym("Pirate_Trésor_A", "Coffre_2", 880, 700)
-    s.sym("Zibou_Pirate", "Pirate_Zibou_4", 960, 690)
+    s.sym("Zibou_Pirate", "Pirate_Zibou_4", 960, 674)
     s.sym("Pirate_Bush_B", "Bush_B2", 960, 740)
     s.sym("Bonus_Clef_Anim", "Clef1", 272, 738)  # half buried in the sand
     s.sym("Pirate_Sable_C", "Sable_C", 262, 746)

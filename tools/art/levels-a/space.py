@@ -177,9 +177,10 @@ def craft():
     T.add(c)
     s = Sym("Space_Ovni", 24, labels={"Dragging": 5, "Dropped": 12}, stops=[4, 11], cls="Meca_Space_Object")
     s.svg("space/ovni_interieur.svg")
-    s.sym("Bonus_Trefle_Anim", "Trefle2", 6, -26)
     s.svg("space/ovni.svg", keys=grow)
     s.sym("Space_Ovni_Cockpit", "Cockpit")
+    # the clover clings to the outside of the glass: behind it, a touch would only reach the dome
+    s.sym("Bonus_Trefle_Anim", "Trefle2", 6, -30)
     T.add(s)
 
     # satellite: the clover hides behind its body, the wings fold

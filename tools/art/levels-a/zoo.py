@@ -116,7 +116,7 @@ def baobab():
     T.add(t2)
 
     anim = Sym("Zoo_Arbre_Anim", 1)
-    anim.sym("Bonus_Coeur_Anim", "Coeur1", 70, 62)
+    anim.sym("Bonus_Coeur_Anim", "Coeur1", 70, 86)
     anim.sym("Zoo_Arbre_Feuillage")
     T.add(anim)
     arbre = Sym("Zoo_Arbre", 1)
@@ -483,9 +483,9 @@ def scene():
     s.sym("Zoo_Herb_A", "Herbe_5", 248, 500, sx=0.7, sy=0.7)
     s.sym("Zoo_Hippo", "Hippo", 400, 528)
     s.sym("Zoo_Crocodile", "Crocodile", 300, 560)
-    s.sym("Bonus_Clef_Anim", "Clef2", 492, 538)  # among the reeds at the pond's edge
+    s.sym("Bonus_Clef_Anim", "Clef2", 484, 514)  # among the reeds at the pond's edge
     s.sym("Zoo_Herb_A", "Herbe_3", 500, 562)
-    s.sym("Bonus_Coeur_Anim", "Coeur2", 672, 546)  # behind the lion's rock
+    s.sym("Bonus_Coeur_Anim", "Coeur2", 648, 528)  # behind the lion's rock
     s.sym("Zoo_Rocher_B", "Rocher_B", 770, 560)
     s.sym("Zoo_Lion", "Lion", 790, 500)
     s.sym("Bonus_Clef_Anim", "Clef1", 842, 560)  # under the rock's edge

@@ -479,8 +479,8 @@ def write_background():
 def write_level(syms):
     S = Sym("Level10")
     S.svg(D + "fond.svg")
-    S.sym("Bonus_Clef_Anim", "Clef1", x=262, y=262, r=25)
     S.svg(D + "bord_haut.svg")
+    S.sym("Bonus_Clef_Anim", "Clef1", x=262, y=240, r=25)
     cameo.place(S, FRIENDS_TOP)
     S.sym("Car_Feu_Tricolore", "Traffic_Light_Top", x=560, y=300)
     top = [  # name, kind, row
@@ -496,8 +496,8 @@ def write_level(syms):
     for row in range(3):
         for i, (n, k, r) in enumerate([c for c in top if c[2] == row]):
             S.sym(k, n, x=starts[row][i], y=UP_ROWS[row], sx=-1)
-    S.sym("Bonus_Clef_Anim", "Clef2", x=356, y=470, r=-20)
     S.svg(D + "terre_plein.svg")
+    S.sym("Bonus_Clef_Anim", "Clef2", x=356, y=462, r=-20)
     for row in range(3):
         for i, (n, k, r) in enumerate([c for c in low if c[2] == row]):
             S.sym(k, n, x=starts[row][(i + 2) % 4], y=LOW_ROWS[row])

@@ -402,7 +402,7 @@ def write_level():
     S.sym("Bonus_Clef_Anim", "Clef3", x=812, y=340, r=-25)
     S.sym("Carnaval_Pinata_A", "Pinata", x=420, y=230)
     S.svg(D + "chariot.svg", x=540, y=640)
-    S.sym("Bonus_Coeur_Anim", "Coeur1", x=570, y=420, r=-10)
+    S.sym("Bonus_Coeur_Anim", "Coeur1", x=548, y=484, r=-10)
     for i, (name, x, y) in enumerate([("Red", 470, 426), ("Yellow", 518, 392), ("Blue", 570, 410), ("Green", 624, 440)]):
         S.sym("Carnaval_Balon_" + name, "Balon_%d" % (i + 1), x=x, y=y)
     S.sym("Zibou_Carnaval_A", "Zibou_4", x=474, y=600)

@@ -252,12 +252,12 @@ def houses():
         return x
 
     # front row (Home_1 to Home_6)
-    k = mk("K", 166, 236, "#ffd1a8", "#f0b483", "gable", "#e8633c", 2, 2, "A", 1)
+    k = mk("K", 166, 236, "#ffd1a8", "#f0b483", "gable", "#e8633c", 2, 2, "H", 1)
     k.hidden = {0: [Z()], 2: [T("Trefle2")]}
     k.blinds = {1: ("A", "Volet_1")}
     k.window_kind = "A"
     k.aerial = -10
-    j = mk("J", 170, 210, "#bfe3ff", "#93c6ee", "flat", "#3d7fe0", 2, 3, "B", 1)
+    j = mk("J", 170, 210, "#bfe3ff", "#93c6ee", "flat", "#3d7fe0", 2, 3, "I", 1)
     j.hidden = {1: [H("Coeur1")], 3: [K("Clef2")]}
     j.blinds = {0: ("D", "Volet_11"), 2: ("D", "Volet_12"), 4: ("D", "Volet_13")}
     j.window_kind = "B"
@@ -280,16 +280,16 @@ def houses():
     d.blinds = {0: ("C", "Volet_21"), 2: ("C", "Volet_22")}
     d.window_kind = "B"
     # back row (Home_7 to Home_12), three floors, drawn smaller in the scene
-    i = mk("I", 176, 300, "#c9f0e8", "#9fdccf", "gable", "#2bb5a8", 3, 2, "H", 0)
+    i = mk("I", 176, 300, "#c9f0e8", "#9fdccf", "gable", "#2bb5a8", 3, 2, "A", 0)
     i.hidden = {0: [Z()], 1: [K("Clef1")]}
     i.blinds = {2: ("C", "Volet_23")}
     i.window_kind = "A"
-    b = mk("B", 170, 320, "#ffe0b8", "#f2c088", "flat", "#b5654a", 3, 3, "I", 1)
+    b = mk("B", 170, 320, "#ffe0b8", "#f2c088", "flat", "#b5654a", 3, 3, "B", 1)
     b.blinds = {0: ("A", "Volet_2"), 4: ("A", "Volet_3"), 2: ("C", "Volet_24")}
     b.window_kind = "D"
     b.aerial = -30
     ee = mk("E", 172, 290, "#d4e4ff", "#adc6f2", "mansard", "#3d5fb0", 3, 2, "A", 1)
-    ee.hidden = {1: [T("Trefle1")]}
+    ee.hidden = {0: [T("Trefle1")]}
     ee.blinds = {2: ("C", "Volet_25")}
     ee.window_kind = "C"
     m = mk("M", 168, 310, "#ffd8e0", "#f2b3c0", "step", "#c0553a", 3, 2, "B", 0)

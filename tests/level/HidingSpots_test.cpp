@@ -1,0 +1,196 @@
+// Every hiding spot of every level can be seen and tapped: each candidate of each list is shown alone
+// in the running game, over the shipped art with the painted-pixel hit test of play, and touched all
+// over its drawing while the scene moves on. A spot whose drawing is mostly under other scenery, off
+// the stage, or never reached by a touch is a miss.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+#include "engine/SvgRaster.h"
+#include "level/Level.h"
+#include "shell/GameWorld.h"
+
+namespace {
+
+// How much of a spot's drawing a touch must reach, and in how many of the looks at it while it is on
+// the stage: a mover may pass in front of it now and then, a holder may pass behind the machines at
+// the ends of its run, and Zibou may duck for a moment, but most of the time it must show.
+constexpr int kShownPercent = 20;
+constexpr int kGoodLooksPercent = 50;
+constexpr int kGrid = 16;
+
+// Whether the drawing of `o` or of one of its visible children covers the stage point p.
+bool paintedAt(const eng::DisplayObject& o, eng::Point p) {
+    if (!o.visible()) return false;
+    const eng::Matrix m = o.worldMatrix();
+    if (!m.invertible()) return false;
+    const eng::Point l = m.inverted().apply(p);
+    if (o.hitSelf(l.x, l.y)) return true;
+    for (const auto& c : o.children())
+        if (paintedAt(*c, p)) return true;
+    return false;
+}
+
+bool within(const eng::DisplayObject* hit, const eng::DisplayObject& o) {
+    for (; hit; hit = hit->parent())
+        if (hit == &o) return true;
+    return false;
+}
+
+struct Reach {
+    int painted = 0;  // grid points of its bounds on the stage where the spot is drawn
+    int reached = 0;  // of those, the points where a touch lands on the spot
+    std::map<std::string, int> coveredBy;  // what a touch reaches instead, by name and class
+};
+
+std::string mostCovering(const Reach& r) {
+    auto it = std::max_element(r.coveredBy.begin(), r.coveredBy.end(),
+                               [](const auto& a, const auto& b) { return a.second < b.second; });
+    return it == r.coveredBy.end() ? "" : it->first;
+}
+
+Reach measure(const eng::Engine& e, const eng::DisplayObject& spot) {
+    Reach r;
+    if (!spot.visibleOnStage()) return r;
+    const eng::Rect b = spot.stageBounds();
+    for (int j = 0; j < kGrid; ++j)
+        for (int i = 0; i < kGrid; ++i) {
+            const eng::Point p{b.x + b.w * (i + 0.5f) / kGrid, b.y + b.h * (j + 0.5f) / kGrid};
+            if (p.x < 0 || p.y < 0 || p.x >= e.stageWidth() || p.y >= e.stageHeight()) continue;
+            if (!paintedAt(spot, p)) continue;
+            ++r.painted;
+            const eng::DisplayObject* h = e.hitTest(p.x, p.y);
+            if (within(h, spot)) ++r.reached;
+            else ++r.coveredBy[h ? h->name() + " (" + h->className() + ")" : "nothing"];
+        }
+    return r;
+}
+
+struct Spot {
+    std::string path;
+    eng::DisplayObject* object = nullptr;
+    int onStage = 0;     // samples at which it was drawn on the stage
+    int good = 0;        // of those, the samples at which enough of it was reached
+    int worstShown = 0;  // the smallest share reached, in percent, over those samples
+    int worstTick = -1;
+    std::string coveredBy;
+};
+
+// Shows each candidate of `table` alone under `scene` every `step` ticks for `samples` samples, and
+// returns a line per spot that cannot be seen and tapped at some moment (or ever).
+std::vector<std::string> Misses(eng::Engine& e, eng::DisplayObject& scene, const LevelTable& table, int samples,
+                                int step) {
+    std::vector<Spot> spots;
+    std::vector<std::string> out;
+    for (const CandidateList& list : table.draws)
+        for (const std::string& path : list.paths) {
+            eng::DisplayObject* o = scene.findPath(path);
+            if (!o) out.push_back(path + ": not in the scene");
+            else spots.push_back({path, o, 0, 0, 100, -1, {}});
+        }
+    for (int s = 0; s < samples; ++s) {
+        if (s > 0)
+            for (int t = 0; t < step; ++t) e.tick();
+        std::vector<bool> drawn;
+        for (Spot& sp : spots) drawn.push_back(sp.object->visible());
+        for (Spot& sp : spots) sp.object->setVisible(false);
+        for (Spot& sp : spots) {
+            sp.object->setVisible(true);
+            const Reach r = measure(e, *sp.object);
+            sp.object->setVisible(false);
+            if (r.painted == 0) continue;
+            ++sp.onStage;
+            const int shown = 100 * r.reached / r.painted;
+            if (shown >= kShownPercent) ++sp.good;
+            if (shown < sp.worstShown) sp.worstShown = shown, sp.worstTick = s * step, sp.coveredBy = mostCovering(r);
+        }
+        for (std::size_t i = 0; i < spots.size(); ++i) spots[i].object->setVisible(drawn[i]);
+    }
+    for (const Spot& sp : spots) {
+        std::ostringstream line;
+        if (sp.onStage == 0) line << sp.path << ": never drawn on the stage";
+        else if (100 * sp.good < kGoodLooksPercent * sp.onStage)
+            line << sp.path << ": enough of it reached at " << sp.good << " of " << sp.onStage << " looks; "
+                 << sp.worstShown << "% at tick " << sp.worstTick << ", under " << sp.coveredBy;
+        else continue;
+        out.push_back(line.str());
+    }
+    return out;
+}
+
+struct ShippedGame : GameWorld {
+    TempFolder dir;
+    eng::RasterMasks masks{std::string(ZIBOU_BINARY_DIR) + "/raster-cache-tests"};
+    ShippedGame(int level, std::uint64_t seed) : GameWorld(R"({"symbols":{}})") {
+        w.e.art().loadFolder(std::string(ZIBOU_SOURCE_DIR) + "/assets/art", w.problems);
+        w.e.setPixelHitTester(&masks);
+        w.e.random().seed(seed);
+        start(dir.path.string(), "en", level);
+        w.ticks(1);
+    }
+    ~ShippedGame() {
+        w.e.setRoot(nullptr);
+        game.reset();
+    }
+    eng::DisplayObject* scene(int level) { return game->findPath("ContainerMain/Level" + std::to_string(level)); }
+};
+
+class EveryLevel : public testing::TestWithParam<int> {};
+
+}  // namespace
+
+TEST_P(EveryLevel, EveryCandidateOfEveryListCanBeSeenAndTappedWhileTheSceneMoves) {
+    const int level = GetParam();
+    ShippedGame g(level, 1);
+    eng::DisplayObject* scene = g.scene(level);
+    ASSERT_TRUE(scene);
+    // Ten seconds of play, a look every half second: long enough for every mover to come round.
+    const std::vector<std::string> misses = Misses(g.w.e, *scene, LevelTableOf(level), 21, 15);
+    std::string all;
+    for (const std::string& m : misses) all += "\n  " + m;
+    EXPECT_TRUE(misses.empty()) << "level " << level << ":" << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(HidingSpots, EveryLevel, testing::Range(1, 16));
+
+TEST(HidingSpots, ASpotUnderOtherSceneryOffTheStageOrCarriedBehindItIsAMiss) {
+    // Key 1 stands in the open, key 2 under a rock drawn over it, key 3 beyond the right edge; clover
+    // 3 is half behind the rock, which still shows enough of it; clover 2 rides in a cart from the
+    // open to behind a wall and stays there most of the time.
+    const char* art = R"({"symbols":{
+      "Item": {"frames": 1, "layers": [{"svg": "fixture/disc.svg"}]},
+      "Rock": {"frames": 1, "layers": [{"svg": "fixture/rock.svg"}]},
+      "Cart": {"frames": 1, "layers": [{"symbol": "Item", "name": "Trefle2"}]},
+      "Scene": {"frames": 40, "layers": [
+        {"symbol": "Item", "name": "Clef1", "keys": [{"f": 1, "x": 100, "y": 100}]},
+        {"symbol": "Item", "name": "Clef2", "keys": [{"f": 1, "x": 400, "y": 400}]},
+        {"symbol": "Item", "name": "Clef3", "keys": [{"f": 1, "x": 1100, "y": 400}]},
+        {"symbol": "Item", "name": "Trefle1", "keys": [{"f": 1, "x": 700, "y": 100}]},
+        {"symbol": "Cart", "name": "Cart", "keys": [{"f": 1, "x": 500, "y": 250}, {"f": 10, "x": 800}, {"f": 40, "x": 800}]},
+        {"symbol": "Item", "name": "Trefle3", "keys": [{"f": 1, "x": 430, "y": 400}]},
+        {"symbol": "Rock", "name": "Rock", "keys": [{"f": 1, "x": 400, "y": 400}]},
+        {"symbol": "Rock", "name": "Wall", "keys": [{"f": 1, "x": 800, "y": 250}]}
+      ]}
+    }})";
+    TestWorld w(art);
+    eng::RasterMasks masks{std::string(ZIBOU_BINARY_DIR) + "/raster-cache-tests"};
+    w.e.setPixelHitTester(&masks);
+    const char* head = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-60 -60 120 120">)";
+    ASSERT_TRUE(w.e.art().addSvg("fixture/disc.svg", std::string(head) + R"(<circle r="20" fill="#fc0"/></svg>)"));
+    ASSERT_TRUE(w.e.art().addSvg("fixture/rock.svg", std::string(head) + R"(<rect x="-50" y="-50" width="80" height="100" fill="#888"/></svg>)"));
+    auto scene = w.place("Scene");
+    ASSERT_TRUE(scene);
+    w.ticks(1);
+    using C = CandidateList;
+    const LevelTable table{0, {{C::Key, {"Clef1", "Clef2", "Clef3"}}, {C::Clover, {"Trefle1", "Cart.Trefle2", "Trefle3"}}}};
+    const std::vector<std::string> misses = Misses(w.e, *scene, table, 8, 5);
+    std::string all;
+    for (const std::string& m : misses) all += "\n  " + m;
+    ASSERT_EQ(misses.size(), 3u) << all;
+    EXPECT_EQ(misses[0], "Clef2: enough of it reached at 0 of 8 looks; 0% at tick 0, under Rock (Rock)");
+    EXPECT_EQ(misses[1], "Clef3: never drawn on the stage");
+    EXPECT_EQ(misses[2].rfind("Cart.Trefle2: enough of it reached at 2 of 8 looks; 0% at tick ", 0), 0u) << misses[2];
+    EXPECT_NE(misses[2].find("under Wall"), std::string::npos) << misses[2];
+}
