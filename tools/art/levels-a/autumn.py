@@ -300,6 +300,9 @@ def scene():
     s.sym("Autumn_Rock_A", "Rocher", 400, 486)
     # middle
     s.sym("Autumn_Fruit_Tree_A", "Pommier_A", 150, 560)
+    # two fruits hang low from its foliage, where a tap drops them
+    s.sym("Autumn_Fruit_A", "Pomme", 98, 506)
+    s.sym("Autumn_Fruit_B", "Poire", 204, 500)
     s.sym("Zibou_Automn", "Autumn_Zibou_4", 930, 456)  # behind the bush at the right edge
     s.sym("Autumn_Bush_B", "Bush_B1", 956, 520)
     s.sym("Autumn_Arbre_A", "Arbre_A3", 780, 600, sx=0.8, sy=0.8)

@@ -481,6 +481,7 @@ def scene():
     s.sym("Chambre_Train", "Train", 560, 690)
     s.sym("Chambre_Cubes", "Cubes", 420, 700)
     s.sym("Chambre_Car_A", "Car_A", 660, 716)
+    s.sym("Chambre_Car_B", "Car_B", 548, 614)
     s.sym("Chambre_Bus", "Bus", 740, 730)
     s.sym("Chambre_Canard", "Canard", 500, 740)
     s.sym("Bonus_Coeur_Anim", "Coeur3", 282, 712)  # behind the teddy bear

@@ -357,6 +357,8 @@ def scene():
     s.sym("Zibou_Neige", "Neige_Zibou_05", 84, 716)
     s.sym("Lapin_Neige_A", "Lapin_A", 440, 520, sx=0.8, sy=0.8)
     s.sym("Neige_Cochon_A", "Cochon_A", 624, 726)
+    s.sym("Ecureuil_Neige_B", "Ecureuil_B", 244, 566, sx=0.85, sy=0.85)
+    s.sym("Renard_Neige_B", "Renard_B", 930, 598, sx=-0.85, sy=0.85)
     for i, (x, y) in enumerate(((80, 40), (240, 120), (420, 20), (600, 160), (700, 60), (900, 200), (160, 300),
                                 (500, 280), (840, 320), (320, 200))):
         s.sym("Neige_FX_Flocon2", "Flocon_%d" % (i + 1), x, y)
