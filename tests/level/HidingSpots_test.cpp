@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/SvgRaster.h"
 #include "level/Level.h"
+#include "scenery/SceneryTables.h"
 #include "shell/GameWorld.h"
 
 namespace {
@@ -153,7 +155,59 @@ TEST_P(EveryLevel, EveryCandidateOfEveryListCanBeSeenAndTappedWhileTheSceneMoves
     EXPECT_TRUE(misses.empty()) << "level " << level << ":" << all;
 }
 
+// The objects under `o` of the given kinds (a level's friends, say), by their paths from the scene.
+void friendsUnder(const eng::DisplayObject& o, const std::string& path, const std::set<std::string>& kinds,
+                  std::vector<std::string>& out) {
+    for (const auto& c : o.children()) {
+        if (c->name().empty()) continue;
+        const std::string p = path.empty() ? c->name() : path + "." + c->name();
+        if (kinds.count(c->className())) out.push_back(p);
+        else friendsUnder(*c, p, kinds, out);
+    }
+}
+
+TEST_P(EveryLevel, EveryFriendItPlacesCanBeSeenAndTapped) {
+    const int level = GetParam();
+    std::set<std::string> kinds;
+    for (const scenery::SceneryKind& k : scenery::FriendKinds()) kinds.insert(k.names.begin(), k.names.end());
+    ShippedGame g(level, 1);
+    eng::DisplayObject* scene = g.scene(level);
+    ASSERT_TRUE(scene);
+    LevelTable friends{level, {{CandidateList::Pig, {}}}};
+    friendsUnder(*scene, "", kinds, friends.draws[0].paths);
+    if (level != 4 && level != 6 && level != 12 && level != 15) {
+        EXPECT_GE(friends.draws[0].paths.size(), 3u) << "level " << level << " has its friends";
+    }
+    const std::vector<std::string> misses = Misses(g.w.e, *scene, friends, 21, 15);
+    std::string all;
+    for (const std::string& m : misses) all += "\n  " + m;
+    EXPECT_TRUE(misses.empty()) << "level " << level << ":" << all;
+}
+
 INSTANTIATE_TEST_SUITE_P(HidingSpots, EveryLevel, testing::Range(1, 16));
+
+TEST(HidingSpots, SceneryOnceOutOfReachNowStandsWhereAChildCanTouchIt) {
+    const std::vector<std::pair<int, std::set<std::string>>> kinds = {
+        {4, {"Chambre_Car_B"}},
+        {5, {"Autumn_Fruit_A", "Autumn_Fruit_B"}},
+        {7, {"Ecureuil_Neige_B", "Renard_Neige_B"}},
+        {14, {"Rue_Door_H", "Rue_Door_I"}}};
+    for (const auto& [level, names] : kinds) {
+        ShippedGame g(level, 1);
+        eng::DisplayObject* scene = g.scene(level);
+        ASSERT_TRUE(scene);
+        LevelTable found{level, {{CandidateList::Key, {}}}};
+        friendsUnder(*scene, "", names, found.draws[0].paths);
+        std::set<std::string> placed;
+        for (const std::string& p : found.draws[0].paths) placed.insert(scene->findPath(p)->className());
+        EXPECT_EQ(placed, names) << "level " << level;
+        if (placed != names) continue;
+        const std::vector<std::string> misses = Misses(g.w.e, *scene, found, 11, 15);
+        std::string all;
+        for (const std::string& m : misses) all += "\n  " + m;
+        EXPECT_TRUE(misses.empty()) << "level " << level << ":" << all;
+    }
+}
 
 TEST(HidingSpots, ASpotUnderOtherSceneryOffTheStageOrCarriedBehindItIsAMiss) {
     // Key 1 stands in the open, key 2 under a rock drawn over it, key 3 beyond the right edge; clover

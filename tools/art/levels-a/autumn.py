@@ -268,7 +268,7 @@ def animals():
     cameo(T, "Autumn_Ecureuil", "Ecureuil", 101, 145, loop=1)
     cameo(T, "Cochon_Automn", "Cochon", 86)
     cameo(T, "Lapin_Automn", "Lapin", 142)
-    cameo(T, "Renard_Automn", "Renard", 80, 120)
+    cameo(T, "Renard_Automn", "Renard", 81, 120)
 
 
 def wind_leaf():
