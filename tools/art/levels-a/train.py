@@ -358,7 +358,7 @@ def wagons():
     el = chassis(184) + [rect(-92, -70, 184, 36, 6, "#2f8f8a", OUTLINE, 3.5),
                          line("M -46 -66 L -46 -38 M 0 -66 L 0 -38 M 46 -66 L 46 -38", "#20706b", 3)]
     T.svg("wagon_marchandise_a", (-112, -76, 224, 60), el)
-    s.sym("Bonus_Trefle_Anim", "Trefle2", -62, -108)
+    s.sym("Bonus_Trefle_Anim", "Trefle2", -78, -94)
     s.sym("Train_Marchandise_A", None, -10, -66)
     s.sym("Train_Marchandise_C", None, 62, -66, sx=0.8, sy=0.8)
     s.svg("train/wagon_marchandise_a.svg")
