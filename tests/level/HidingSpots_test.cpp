@@ -81,7 +81,8 @@ struct Spot {
 };
 
 // Shows each candidate of `table` alone under `scene` every `step` ticks for `samples` samples, and
-// returns a line per spot that cannot be seen and tapped at some moment (or ever).
+// returns a line per spot that cannot be seen and tapped most of the time it is on the stage (or that
+// is never on it).
 std::vector<std::string> Misses(eng::Engine& e, eng::DisplayObject& scene, const LevelTable& table, int samples,
                                 int step) {
     std::vector<Spot> spots;
@@ -140,20 +141,24 @@ struct ShippedGame : GameWorld {
 };
 
 class EveryLevel : public testing::TestWithParam<int> {};
+// The movers start where each seed puts them, so a spot is looked at with several starts.
+class EveryLevelAndStart : public testing::TestWithParam<std::tuple<int, int>> {};
 
 }  // namespace
 
-TEST_P(EveryLevel, EveryCandidateOfEveryListCanBeSeenAndTappedWhileTheSceneMoves) {
-    const int level = GetParam();
-    ShippedGame g(level, 1);
+TEST_P(EveryLevelAndStart, EveryCandidateOfEveryListCanBeSeenAndTappedWhileTheSceneMoves) {
+    const auto [level, seed] = GetParam();
+    ShippedGame g(level, static_cast<std::uint64_t>(seed));
     eng::DisplayObject* scene = g.scene(level);
     ASSERT_TRUE(scene);
     // Ten seconds of play, a look every half second: long enough for every mover to come round.
     const std::vector<std::string> misses = Misses(g.w.e, *scene, LevelTableOf(level), 21, 15);
     std::string all;
     for (const std::string& m : misses) all += "\n  " + m;
-    EXPECT_TRUE(misses.empty()) << "level " << level << ":" << all;
+    EXPECT_TRUE(misses.empty()) << "level " << level << ", seed " << seed << ":" << all;
 }
+
+INSTANTIATE_TEST_SUITE_P(HidingSpots, EveryLevelAndStart, testing::Combine(testing::Range(1, 16), testing::Values(1, 2, 3, 4)));
 
 // The objects under `o` of the given kinds (a level's friends, say), by their paths from the scene.
 void friendsUnder(const eng::DisplayObject& o, const std::string& path, const std::set<std::string>& kinds,
