@@ -137,7 +137,7 @@ TEST(LevelSetUps, TheWoodShowsOneRabbitInATreeDrawnFairly) {
     const std::pair<double, int> rounding[] = {{0.0, 1}, {1.0 / 6, 2}, {0.49, 2}, {0.5, 3}, {0.83, 3}, {0.84, 1}};
     for (const auto& [r, tree] : rounding) {
         LevelWorld w;
-        for (int i = 0; i < 12; ++i) w.e.random().queue(0.5);  // four draws, six leaves, two hedgehogs
+        for (int i = 0; i < 13; ++i) w.e.random().queue(0.5);  // four draws, six leaves, two hedgehogs, the fox
         w.e.random().queue(r);
         auto wood = w.place("Level5");
         EXPECT_TRUE(wood->findPath("Arbre_B" + std::to_string(tree) + ".Anim.Lapin")->visible()) << r;
