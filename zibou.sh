@@ -2,6 +2,8 @@
 # One entry point for people and CI: installs what is missing, builds, then plays or tests.
 #   ./zibou.sh play [game options...]   build and start the game in a window
 #   ./zibou.sh test                     build and run every test
+# ZIBOU_WERROR=ON makes warnings errors (CI does); ZIBOU_EXTRA_PACKAGES names more Debian packages
+# to install first (CI's clang).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -9,7 +11,8 @@ packages=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev
   libpugixml-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   sox libsox-fmt-mp3 lame espeak-ng python3
-  fonts-noto-core fonts-noto-cjk libegl1 libgl1-mesa-dri xvfb xauth xdg-utils)
+  fonts-noto-core fonts-noto-cjk libegl1 libgl1-mesa-dri xvfb xauth xdg-utils
+  ${ZIBOU_EXTRA_PACKAGES:-})
 
 install_missing() {
   local missing=()
@@ -25,7 +28,7 @@ install_missing() {
 }
 
 build() {
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIBOU_WERROR="${ZIBOU_WERROR:-OFF}" >/dev/null
   cmake --build build -j "$(nproc)"
 }
 

@@ -1,5 +1,5 @@
 # The game's sounds, musics and ambiances, generated at build time from the recipes
-# in assets/sound by tools/soundgen into ${CMAKE_BINARY_DIR}/data (Sound/, Music/,
+# in assets/sound by tools/soundgen into ${ZIBOU_SOUNDS_DIR} (Sound/, Music/,
 # Ambiance/). The step runs again only when a recipe or a generator script changes,
 # and the generator itself skips every file whose recipe is unchanged.
 #
@@ -8,8 +8,7 @@
 find_package(Python3 COMPONENTS Interpreter REQUIRED)
 
 get_filename_component(ZIBOU_SOUND_ROOT "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
-set(ZIBOU_SOUND_DATA_DIR "${CMAKE_BINARY_DIR}/data")
-set(ZIBOU_SOUND_STAMP "${ZIBOU_SOUND_DATA_DIR}/sounds.stamp")
+set(ZIBOU_SOUND_STAMP "${ZIBOU_SOUNDS_DIR}/sounds.stamp")
 
 file(GLOB ZIBOU_SOUND_RECIPES CONFIGURE_DEPENDS "${ZIBOU_SOUND_ROOT}/assets/sound/*.json")
 file(GLOB ZIBOU_SOUND_SCRIPTS CONFIGURE_DEPENDS "${ZIBOU_SOUND_ROOT}/tools/soundgen/*.py")
@@ -20,7 +19,7 @@ add_custom_command(
   OUTPUT "${ZIBOU_SOUND_STAMP}"
   COMMAND "${Python3_EXECUTABLE}" "${ZIBOU_SOUND_ROOT}/tools/soundgen/generate.py"
           --recipes "${ZIBOU_SOUND_ROOT}/assets/sound"
-          --out "${ZIBOU_SOUND_DATA_DIR}"
+          --out "${ZIBOU_SOUNDS_DIR}"
           --jobs ${ZIBOU_SOUND_JOBS}
           --quiet
   COMMAND "${CMAKE_COMMAND}" -E touch "${ZIBOU_SOUND_STAMP}"
@@ -33,7 +32,7 @@ add_custom_target(zibou_sounds ALL DEPENDS "${ZIBOU_SOUND_STAMP}")
 if(BUILD_TESTING)
   add_test(NAME soundset_check
            COMMAND "${Python3_EXECUTABLE}" "${ZIBOU_SOUND_ROOT}/tests/sound/check_soundset.py"
-                   "${ZIBOU_SOUND_DATA_DIR}")
+                   "${ZIBOU_SOUNDS_DIR}")
   add_test(NAME soundset_determinism
            COMMAND "${Python3_EXECUTABLE}" "${ZIBOU_SOUND_ROOT}/tests/sound/check_determinism.py")
   add_test(NAME soundset_measures
