@@ -201,6 +201,8 @@ struct SdlHost::Impl {
         if (win) SDL_DestroyWindow(win);
         IMG_Quit();
         SDL_Quit();
+        // findFont let fontconfig build its default configuration; this frees it with the rest.
+        FcFini();
     }
 
     SDL_Surface* rasterize(const SvgInfo& svg, float s) { return rasterizeSvg(svg, s, opts.cacheDir); }
