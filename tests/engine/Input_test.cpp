@@ -93,7 +93,7 @@ TEST(Input, DraggedObjectKeepsItsOffsetFromTheFinger) {
         auto b = w.place("Box", "box", 200, 200);
         b->on(eng::EventType::TouchBegin, [&](const eng::InputEvent& ev) { w.e.startDrag(b, ev.touchId); });
         int drops = 0;
-        w.e.onStageEvent(b, eng::EventType::TouchEnd, [&](const eng::InputEvent& ev) { drops += ev.touchId == id; });
+        w.e.onStageEvent(b, eng::EventType::TouchEnd, [&, touch = id](const eng::InputEvent& ev) { drops += ev.touchId == touch; });
         w.e.input(eng::Engine::RawKind::Move, 0, 900, 700, true);
         w.e.input(eng::Engine::RawKind::Down, id, 210, 190, primary);
         w.e.tick();
