@@ -272,7 +272,8 @@ TEST(MenuOptions, ConfirmingTheEraseWritesTheFreshRecordToTheStoreAtOnce) {
     eng::LocalStore disk(g.data.path.string(), Game::kStoreName);
     const eng::Value* onDisk = disk.get(Game::kRecordKey);
     ASSERT_NE(onDisk, nullptr);
-    eng::Value::List fresh{eng::Value::List{true, 0, 3, "it"}};
+    // Spelled as a Value: clang reads a list braced around one list as a copy of that list.
+    eng::Value::List fresh{eng::Value(eng::Value::List{true, 0, 3, "it"})};
     for (int level = 1; level <= 15; ++level) fresh.push_back(eng::Value::List(4, eng::Value(false)));
     fresh.push_back(eng::Value::List(5, eng::Value(false)));
     EXPECT_EQ(eng::encodeValue(*onDisk), eng::encodeValue(eng::Value(fresh)));
