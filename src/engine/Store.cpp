@@ -161,6 +161,14 @@ bool decodeValue(std::string_view text, Value& out) {
     return true;
 }
 
+bool decodeStore(std::string_view text, std::map<std::string, Value>& out) {
+    std::map<std::string, Value> members;
+    Builder b(&members);
+    if (!json::sax_parse(text, &b)) return false;
+    out = std::move(members);
+    return true;
+}
+
 LocalStore::LocalStore(std::string dir, std::string name) : dir_(std::move(dir)), name_(std::move(name)) {
     std::error_code ec;
     fs::create_directories(dir_, ec);
@@ -174,10 +182,7 @@ LocalStore::LocalStore(std::string dir, std::string name) : dir_(std::move(dir))
         text.resize(static_cast<std::size_t>(in.gcount()));
         ok = !in.bad() && text.size() <= kMaxFileBytes;
     }
-    if (ok) {
-        Builder b(&data_);
-        ok = json::sax_parse(text, &b);
-    }
+    if (ok) ok = decodeStore(text, data_);
     if (!ok) {
         // Unreadable: set it aside untouched, so nothing in it is lost, and start empty.
         data_.clear();

@@ -43,6 +43,9 @@ struct Value {
 std::string encodeValue(const Value& v);
 // False when the text is not JSON. Nulls, objects and lists nested past 32 levels come out as nulls.
 bool decodeValue(std::string_view text, Value& out);
+// The text of a store file: one object whose members are the keys, read as the store reads its file.
+// False (`out` unchanged) when the text is not such an object.
+bool decodeStore(std::string_view text, std::map<std::string, Value>& out);
 
 class LocalStore {
 public:
