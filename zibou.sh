@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
-# One entry point for people and CI: installs what is missing, builds, then plays or tests.
-#   ./zibou.sh play [game options...]   build and start the game in a window
-#   ./zibou.sh test                     build and run every test
+# One entry point for people and CI: installs what is missing, builds, then plays, tests or installs.
+#   ./zibou.sh play [game options...]   build the game and its sounds and start it in a window
+#   ./zibou.sh test                     build everything and run every test
+#   ./zibou.sh install PREFIX           build the game and install it under PREFIX (bin/, share/)
 # ZIBOU_WERROR=ON makes warnings errors (CI does); ZIBOU_EXTRA_PACKAGES names more Debian packages
 # to install first (CI's clang).
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# What building and running the game needs.
 packages=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev
-  libpugixml-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libpugixml-dev nlohmann-json3-dev
   sox libsox-fmt-mp3 lame espeak-ng python3
-  fonts-noto-core fonts-noto-cjk libegl1 libgl1-mesa-dri xvfb xauth xdg-utils
+  fonts-noto-core fonts-noto-cjk libegl1 libgl1-mesa-dri xdg-utils
   ${ZIBOU_EXTRA_PACKAGES:-})
+# What the tests and benchmarks need besides.
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth desktop-file-utils appstream)
 
 install_missing() {
   local missing=()
@@ -28,16 +32,23 @@ install_missing() {
 }
 
 build() {
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIBOU_WERROR="${ZIBOU_WERROR:-OFF}" >/dev/null
-  cmake --build build -j "$(nproc)"
+  # `play` and `install` build only the game and its sounds; `test` builds everything.
+  local testing=$1
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIBOU_WERROR="${ZIBOU_WERROR:-OFF}" \
+    -DBUILD_TESTING="$testing" -DZIBOU_BENCH="$testing" >/dev/null
+  if [ "$testing" = ON ]; then
+    cmake --build build -j "$(nproc)"
+  else
+    cmake --build build -j "$(nproc)" --target zibou zibou_sounds zibou_icons
+  fi
 }
 
 cmd="${1:-play}"
 shift || true
-install_missing
-build
 case "$cmd" in
   play)
+    install_missing
+    build OFF
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
       echo "No display here: running headless for 10 seconds of game time instead."
       exec ./build/zibou --headless --frames 300 "$@"
@@ -45,10 +56,22 @@ case "$cmd" in
     exec ./build/zibou "$@"
     ;;
   test)
+    packages+=("${test_packages[@]}")
+    install_missing
+    build ON
     ctest --test-dir build -j "$(nproc)" --output-on-failure
     ;;
+  install)
+    if [ $# -ne 1 ]; then
+      echo "usage: ./zibou.sh install PREFIX" >&2
+      exit 2
+    fi
+    install_missing
+    build OFF
+    cmake --install build --prefix "$1" --strip
+    ;;
   *)
-    echo "usage: ./zibou.sh play|test" >&2
+    echo "usage: ./zibou.sh play|test|install PREFIX" >&2
     exit 2
     ;;
 esac

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -28,16 +29,32 @@ std::string envOr(const char* var, const std::string& fallback) {
     return v && *v ? std::string(v) : fallback;
 }
 
-// A data folder: the one an environment variable names, else `sub` beside the program when it holds
-// `probe` (an installed game), else the folder the program was built from.
-std::string locate(const char* var, const char* sub, const char* probe, const char* builtIn) {
+// A data folder, found from where the program itself is, so that an install can be moved: the one
+// an environment variable names; else, holding `probe`, `share/zibou/<sub>` beside the program's
+// folder (an installed game), `<sub>` in the program's folder (the build tree's generated sounds) or
+// `<sub>` beside it (the checkout's art, for a build tree inside the checkout).
+// A build tree outside the checkout says where its data is in a small file beside the program
+// ("assets=DIR", "data=DIR" lines), which is never installed.
+std::string buildTreeFolder(const fs::path& here, const char* sub) {
+    std::ifstream in(here / "zibou-build-paths");
+    std::string line;
+    for (int n = 0; n < 8 && std::getline(in, line); ++n)
+        if (line.size() < 4096 && line.rfind(std::string(sub) + "=", 0) == 0) return line.substr(std::strlen(sub) + 1);
+    return {};
+}
+
+std::string locate(const char* var, const char* sub, const char* probe) {
     if (const char* v = std::getenv(var); v && *v) return v;
-    if (const std::string base = eng::programFolder(); !base.empty()) {
-        const fs::path p = fs::path(base) / sub;
+    const std::string base = eng::programFolder();
+    if (base.empty()) return sub;
+    const fs::path here(base);
+    const fs::path candidates[] = {here / ".." / "share" / "zibou" / sub, here / sub, here / ".." / sub,
+                                   buildTreeFolder(here, sub)};
+    for (const fs::path& p : candidates) {
         std::error_code ec;
-        if (fs::is_directory(p / probe, ec)) return p.string();
+        if (!p.empty() && fs::is_directory(p / probe, ec)) return fs::weakly_canonical(p, ec).string();
     }
-    return builtIn;
+    return candidates[0].string();  // where an install would have it, so that the report names a real place
 }
 
 volatile std::sig_atomic_t gStopAsked = 0;
@@ -112,8 +129,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zibou: cannot write trace %s\n", opt.trace.c_str());
         return 2;
     }
-    const std::string assets = locate("ZIBOU_ASSETS", "assets", "art", ZIBOU_DEFAULT_ASSETS);
-    const std::string sounds = locate("ZIBOU_SOUNDS", "data", "Sound", ZIBOU_DEFAULT_SOUNDS);
+    const std::string assets = locate("ZIBOU_ASSETS", "assets", "art");
+    const std::string sounds = locate("ZIBOU_SOUNDS", "data", "Sound");
     std::vector<eng::Problem> artProblems;
     engine.art().loadFolder(assets + "/art", artProblems);
     RegisterGameClasses(engine.registry());

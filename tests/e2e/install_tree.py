@@ -1,0 +1,46 @@
+#!/usr/bin/env python3
+"""The install: `cmake --install` into a folder, the folder moved elsewhere, and the moved program
+still finds all its art, sounds and string tables (the checker reports no problem), with no path of
+the build machine inside it; the desktop entry and the AppStream metadata pass their validators.
+Usage: install_tree.py BUILD_DIR"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+build = sys.argv[1]
+failures = []
+env = {k: v for k, v in os.environ.items() if k not in ("ZIBOU_ASSETS", "ZIBOU_SOUNDS")}
+with tempfile.TemporaryDirectory() as d:
+    first, moved = os.path.join(d, "first"), os.path.join(d, "moved", "elsewhere")
+    subprocess.run(["cmake", "--install", build, "--prefix", first, "--strip"], check=True, stdout=subprocess.DEVNULL)
+    os.makedirs(os.path.dirname(moved))
+    shutil.move(first, moved)
+    p = subprocess.run([os.path.join(moved, "bin", "zibou"), "--check-assets"], capture_output=True, text=True, env=env)
+    last = p.stdout.strip().splitlines()[-1] if p.stdout.strip() else ""
+    if p.returncode != 0 or not last.endswith(" 0 problems"):
+        failures.append("the moved install's checker: %s %s" % (last, p.stderr[-300:]))
+    with open(os.path.join(moved, "bin", "zibou"), "rb") as f:
+        program = f.read()
+    source = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    if os.path.abspath(build).encode() in program or source.encode() in program:
+        failures.append("the installed program holds a path of the build machine")
+    share = os.path.join(moved, "share")
+    for tool, path in (("desktop-file-validate", "applications/org.peekwood.Zibou.desktop"),
+                       ("appstreamcli", "metainfo/org.peekwood.Zibou.metainfo.xml")):
+        if not shutil.which(tool):
+            failures.append("%s is not installed" % tool)
+            continue
+        args = [tool, os.path.join(share, path)] if tool != "appstreamcli" else [tool, "validate", "--no-net",
+                                                                               os.path.join(share, path)]
+        r = subprocess.run(args, capture_output=True, text=True)
+        if r.returncode != 0:
+            failures.append("%s: %s" % (path, (r.stdout + r.stderr)[-400:]))
+    for size in (32, 48, 64, 128, 256):
+        if not os.path.exists(os.path.join(share, "icons/hicolor/%dx%d/apps/org.peekwood.Zibou.png" % (size, size))):
+            failures.append("no %d px icon" % size)
+for f in failures:
+    print("FAILED:", f)
+print("%d failed" % len(failures))
+sys.exit(1 if failures else 0)
