@@ -150,8 +150,13 @@ std::vector<std::string> shown(std::string_view text, int wrap, std::u32string* 
     std::vector<std::string> out;
     for (const eng::TextLine& line : eng::layoutText(text, fakeFonts(), wrap, missing)) {
         std::string s;
-        for (const eng::TextRun& r : line.runs)
-            s += (s.empty() ? "" : "|") + std::to_string(r.font) + ":" + std::string(text.substr(r.begin, r.end - r.begin));
+        for (const eng::TextRun& r : line.runs) {
+            // Built piece by piece: GCC's Release build sees a false overlap in a chain of string sums.
+            if (!s.empty()) s += '|';
+            s += std::to_string(r.font);
+            s += ':';
+            s.append(text.substr(r.begin, r.end - r.begin));
+        }
         out.push_back(s);
     }
     return out;
