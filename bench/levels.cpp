@@ -75,6 +75,24 @@ void BM_LevelDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelDraw)->DenseRange(1, 16)->Unit(benchmark::kMillisecond);
 
+// What each quality setting costs in texture memory and in drawing time, on the zoo.
+void BM_QualityDraw(benchmark::State& state) {
+    Shipped& s = Shipped::get();
+    if (!s.ok) {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    const int q = static_cast<int>(state.range(0));
+    s.host.setQuality(q);
+    s.game->LoadLevel(1);
+    s.host.renderFrame();
+    for (auto _ : state) s.host.renderFrame();
+    state.counters["texture_mb"] = static_cast<double>(s.host.drawingTextureBytes()) / (1024.0 * 1024.0);
+    state.SetLabel(q == 1 ? "low" : q == 2 ? "medium" : "high");
+    s.host.setQuality(3);
+}
+BENCHMARK(BM_QualityDraw)->DenseRange(1, 3)->Unit(benchmark::kMillisecond);
+
 void BM_LevelLoad(benchmark::State& state) {
     Shipped& s = Shipped::get();
     for (auto _ : state) s.game->LoadLevel(static_cast<int>(state.range(0)));

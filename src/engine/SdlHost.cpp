@@ -520,6 +520,15 @@ bool SdlHost::init(Engine& engine, const HostOptions& opts, std::string& error) 
 
 const std::string& SdlHost::rendererName() const { return impl_->rendererName; }
 
+std::size_t SdlHost::drawingTextureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [_, t] : impl_->textures) {
+        int w = 0, h = 0;
+        if (t.tex && SDL_QueryTexture(t.tex, nullptr, nullptr, &w, &h) == 0) bytes += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
+    }
+    return bytes;
+}
+
 bool SdlHost::drawText(const std::string& text, int px, bool bold, std::u32string& missing) {
     if (!impl_->ttf) return false;
     TextPictureRef ref;

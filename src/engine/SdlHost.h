@@ -37,6 +37,8 @@ public:
     void renderFrame(bool present = true);
     bool screenshot(const std::string& pngPath);
     const std::string& rendererName() const;
+    // Bytes held by the textures of the art's drawings (four a pixel), for the benchmarks.
+    std::size_t drawingTextureBytes() const;
     // Draws `text` as a text field of that size and weight is drawn and returns the characters that no
     // font of the host draws; false when the text could not be drawn at all.
     bool drawText(const std::string& text, int px, bool bold, std::u32string& missing);
