@@ -207,7 +207,8 @@ int main(int argc, char** argv) {
                 ++steps;
             }
             if (now > next + 4 * step) next = now;  // after a stall, do not race to catch up
-            host.renderFrame();
+            // A frame only when a tick changed something to show, and none while nobody can see it.
+            if (steps > 0 && host.windowShown()) host.renderFrame();
             eng::sleepMs(next - eng::realTimeMs());
         }
     }

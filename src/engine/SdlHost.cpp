@@ -544,6 +544,11 @@ bool SdlHost::drawText(const std::string& text, int px, bool bold, std::u32strin
 
 bool SdlHost::quitRequested() const { return impl_->quit; }
 
+bool SdlHost::windowShown() const {
+    const Impl& I = *impl_;
+    return I.win && (SDL_GetWindowFlags(I.win) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+}
+
 bool SdlHost::pumpEvents() {
     Impl& I = *impl_;
     SDL_Event ev;

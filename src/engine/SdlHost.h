@@ -54,6 +54,8 @@ public:
     std::string deviceLanguage() override;
 
     bool quitRequested() const;
+    // False while the window is minimised or hidden, when drawing would only waste the battery.
+    bool windowShown() const;
 
 private:
     struct Impl;
