@@ -209,7 +209,8 @@ struct SdlHost::Impl {
 
     SDL_Texture* texture(const SvgInfo& svg) {
         Tex& t = textures[&svg];
-        if (t.tex && t.scale == rasterScale) return t.tex;
+        // Also a drawing that would not rasterise at this scale: it is not tried again every frame.
+        if (t.scale == rasterScale) return t.tex;
         if (t.tex) SDL_DestroyTexture(t.tex);
         t.tex = nullptr;
         t.scale = rasterScale;

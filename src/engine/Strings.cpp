@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <pugixml.hpp>
-#include <sstream>
 
 #include "engine/DisplayObject.h"
 
@@ -29,9 +28,12 @@ bool StringTable::loadXliff(const std::string& xml) {
 bool StringTable::loadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return loadXliff(ss.str());
+    // A table of a few hundred texts is tens of kilobytes; anything over the bound is not a table.
+    std::string text(kMaxTableBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxTableBytes) return false;
+    return loadXliff(text);
 }
 
 const std::string* StringTable::find(std::string_view id) const {

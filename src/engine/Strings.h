@@ -15,8 +15,9 @@ class StringTable {
 public:
     // Parses XLIFF text; false (table unchanged) when it is not a readable XLIFF document.
     bool loadXliff(const std::string& xml);
-    // Loads a file; a missing or unreadable file changes nothing and returns false.
+    // Loads a file; a missing, unreadable or oversized file changes nothing and returns false.
     bool loadFile(const std::string& path);
+    static constexpr std::size_t kMaxTableBytes = 4u << 20;
     const std::string* find(std::string_view id) const;
     std::size_t size() const { return texts_.size(); }
 
