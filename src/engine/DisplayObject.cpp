@@ -90,6 +90,12 @@ void DisplayObject::joinStage() {
         if (!children_[i]->joinedStage_) children_[i]->joinStage();
 }
 
+void DisplayObject::addBehind(std::shared_ptr<DisplayObject> c, const DisplayObject* sibling) {
+    const int at = childIndex(sibling);  // counted before `c` moves
+    if (at < 0) return addChild(std::move(c));
+    addChildAt(std::move(c), static_cast<std::size_t>(at > 0 ? at - 1 : 0));
+}
+
 void DisplayObject::setChildIndex(DisplayObject* c, std::size_t index) {
     const int at = childIndex(c);
     if (at < 0) return;

@@ -74,6 +74,10 @@ public:
     int childIndex(const DisplayObject* c) const;
     void addChild(std::shared_ptr<DisplayObject> c);
     void addChildAt(std::shared_ptr<DisplayObject> c, std::size_t index);
+    // Adds `c` (or moves it, if it is a child already) just beneath the object that lies directly
+    // beneath `sibling`, as smoke and trails are drawn behind what makes them; on top when `sibling`
+    // is not a child.
+    void addBehind(std::shared_ptr<DisplayObject> c, const DisplayObject* sibling);
     // Moves an existing child within the stacking order.
     void setChildIndex(DisplayObject* c, std::size_t index);
     void bringToFront(DisplayObject* c) { setChildIndex(c, children_.size() - 1); }

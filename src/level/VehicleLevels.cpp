@@ -52,9 +52,7 @@ void Level2::Smoke_FX() {
     puff->setScaleX(s);
     puff->setScaleY(s);
     // Behind the locomotive and behind the object just behind it.
-    const int at = childIndex(loco) - 1;
-    addChild(puff);
-    setChildIndex(puff.get(), static_cast<std::size_t>(std::max(at, 0)));
+    addBehind(puff, loco);
 }
 
 void Level8::SetUpLevel() {

@@ -1,7 +1,5 @@
 #include "level/ZibouLevels.h"
 
-#include <algorithm>
-
 #include "engine/Engine.h"
 #include "mechanics/SkySpace.h"
 
@@ -32,9 +30,7 @@ void Level6::Comete_FX() {
     trail->setPosition(tx, comet->y() + static_cast<float>(e.random().next() * 10 - 5));
     trail->setRotation(static_cast<float>(e.random().next() * 360));
     // Just behind the comet and behind the object just behind it.
-    const int at = childIndex(comet) - 1;
-    addChild(trail);
-    setChildIndex(trail.get(), static_cast<std::size_t>(std::max(at, 0)));
+    addBehind(trail, comet);
 }
 
 void Level6::Zibou_Move() {

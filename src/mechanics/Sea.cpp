@@ -231,8 +231,7 @@ void Meca_Mer_Paquebot::Smoke() {
     eng::DisplayObject* p = parent();
     if (!fx || !p || fx->disposed()) return;
     // Beneath the liner and beneath what is drawn directly beneath it.
-    const int mine = p->childIndex(this);
-    if (mine >= 0) p->setChildIndex(fx.get(), static_cast<std::size_t>(mine > 0 ? mine - 1 : 0));
+    p->addBehind(fx, this);
 }
 
 void Meca_Mer_Paquebot::Move() {
