@@ -12,6 +12,7 @@
 #include "app/Options.h"
 #include "app/Script.h"
 #include "engine/Engine.h"
+#include "engine/FrameLoop.h"
 #include "engine/SdlHost.h"
 #include "engine/SvgRaster.h"
 #include "level/LevelClasses.h"
@@ -195,22 +196,8 @@ int main(int argc, char** argv) {
             rc = 1;
         }
     } else {
-        // Fixed 30 Hz steps against the real clock, so play matches headless runs frame for frame.
-        const double step = 1000.0 / eng::Engine::kFps;
-        double next = eng::realTimeMs();
-        while (!gStopAsked && host.pumpEvents()) {
-            const double now = eng::realTimeMs();
-            int steps = 0;
-            while (now >= next && steps < 4) {
-                engine.tick();
-                next += step;
-                ++steps;
-            }
-            if (now > next + 4 * step) next = now;  // after a stall, do not race to catch up
-            // A frame only when a tick changed something to show, and none while nobody can see it.
-            if (steps > 0 && host.windowShown()) host.renderFrame();
-            eng::sleepMs(next - eng::realTimeMs());
-        }
+        eng::FrameLoop loop(engine, host, eng::realTimeMs());
+        while (!gStopAsked && loop.step(eng::realTimeMs())) eng::sleepMs(loop.nextTickMs() - eng::realTimeMs());
     }
     // Closing normally writes what the store still holds.
     engine.setRoot(nullptr);

@@ -1,8 +1,6 @@
-// SdlHost: the SDL back end. It opens the window (or an offscreen one for headless runs), turns SDL
-// events into the engine's neutral input and lifecycle calls, draws the display tree letterboxed into
-// the window through SDL's OpenGL renderer, plays sound through SDL_mixer and answers the platform
-// services. Drawings are rasterised at the display scale when first drawn, kept as textures, and kept
-// on disk keyed by their content and scale so that a second start does not rasterise again.
+// SdlHost: the SDL platform. It opens the window (or an offscreen one for headless runs), turns SDL
+// events into the engine's neutral input and lifecycle calls, and answers the platform services; it
+// owns the renderer (SdlRenderer), the text pictures (SdlText) and the sound output (SdlAudio).
 #pragma once
 
 #include <cstdint>
