@@ -196,8 +196,14 @@ int main(int argc, char** argv) {
             rc = 1;
         }
     } else {
+        // Out of sight the game only waits for the window to come back; the timeout is how soon a
+        // stop signal is seen then.
+        constexpr int kPausedWaitMs = 250;
         eng::FrameLoop loop(engine, host, eng::realTimeMs());
-        while (!gStopAsked && loop.step(eng::realTimeMs())) eng::sleepMs(loop.nextTickMs() - eng::realTimeMs());
+        while (!gStopAsked && loop.step(eng::realTimeMs())) {
+            if (loop.paused()) host.waitForEvent(kPausedWaitMs);
+            else eng::sleepUntilMs(loop.nextTickMs());
+        }
     }
     // Closing normally writes what the store still holds.
     engine.setRoot(nullptr);

@@ -1,27 +1,39 @@
 #include "engine/FrameLoop.h"
 
 #include "engine/Engine.h"
-#include "engine/SdlHost.h"
+#include "engine/FrameSignature.h"
 
 namespace eng {
 
-FrameLoop::FrameLoop(Engine& engine, SdlHost& host, double nowMs) : engine_(engine), host_(host), next_(nowMs) {}
+FrameLoop::FrameLoop(Engine& engine, FrameHost& host, double nowMs) : engine_(engine), host_(host), next_(nowMs) {}
 
 bool FrameLoop::step(double now) {
     if (!host_.pumpEvents()) return false;
+    if (host_.takeRedrawRequest()) redraw_ = true;
+    paused_ = !host_.windowShown();
+    if (paused_) {
+        // Time spent out of sight is not owed to the game: it resumes with one tick, not a burst.
+        next_ = now;
+        redraw_ = true;
+        return !host_.quitRequested();
+    }
     const double step = 1000.0 / Engine::kFps;
+    if (now - next_ >= kMaxCatchUp * step) next_ = now;
     int steps = 0;
-    while (now >= next_ && steps < 4) {
+    while (now >= next_ && steps < kMaxCatchUp) {
         engine_.tick();
         next_ += step;
         ++steps;
     }
     ticks_ += steps;
-    if (now > next_ + 4 * step) next_ = now;  // after a stall, do not race to catch up
-    // A frame only when a tick changed something to show, and none while nobody can see it.
-    if (steps > 0 && host_.windowShown()) {
-        host_.renderFrame();
-        ++frames_;
+    if (steps > 0) {
+        const std::uint64_t sig = frameSignature(engine_.root());
+        if (redraw_ || sig != drawn_) {
+            host_.drawFrame();
+            ++frames_;
+            drawn_ = sig;
+            redraw_ = false;
+        }
     }
     return !host_.quitRequested();
 }

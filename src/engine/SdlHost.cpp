@@ -3,9 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <time.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <map>
+#include <thread>
 
 #include "engine/Locale.h"
 #include "engine/SdlAudio.h"
@@ -21,6 +26,8 @@ struct SdlHost::Impl {
     SDL_Window* win = nullptr;
     bool sdl = false;
     bool quit = false;
+    bool redraw = false;  // the picture on screen is stale whatever the tree says
+    bool vsync = false;
     // Destroyed before the window and SDL itself, in this order.
     std::unique_ptr<SdlText> text;
     std::unique_ptr<SdlRenderer> renderer;
@@ -48,6 +55,7 @@ struct SdlHost::Impl {
     void toggleFullscreen() {
         noteWindow();
         SDL_SetWindowFullscreen(win, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        redraw = true;
         showCursor(true);
         saveWindow();
     }
@@ -127,6 +135,12 @@ bool SdlHost::init(Engine& engine, const HostOptions& opts, std::string& error) 
         I.renderer.reset();
         return false;
     }
+    // The driver may ignore the request (a virtual display, a setting of its own); then the loop's own
+    // sleep is all the pacing there is.
+    SDL_RendererInfo info;
+    if (SDL_Renderer* r = SDL_GetRenderer(I.win); r && SDL_GetRendererInfo(r, &info) == 0)
+        I.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && SDL_GL_GetSwapInterval() != 0;
+    if (!opts.headless) engine.log(std::string("renderer ") + I.renderer->name() + (I.vsync ? ", vsync" : ", no vsync"));
     if (!opts.headless && opts.audio) {
         I.audio = std::make_unique<SdlAudio>();
         std::string why;
@@ -162,6 +176,18 @@ bool SdlHost::drawText(const std::string& text, int px, bool bold, std::u32strin
 }
 
 bool SdlHost::quitRequested() const { return impl_->quit; }
+
+bool SdlHost::vsync() const { return impl_->vsync; }
+
+bool SdlHost::takeRedrawRequest() {
+    const bool r = impl_->redraw;
+    impl_->redraw = false;
+    return r;
+}
+
+void SdlHost::waitForEvent(int timeoutMs) {
+    if (impl_->sdl) SDL_WaitEventTimeout(nullptr, timeoutMs);
+}
 
 bool SdlHost::windowShown() const {
     const Impl& I = *impl_;
@@ -224,20 +250,34 @@ bool SdlHost::pumpEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 switch (ev.window.event) {
-                    case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    case SDL_WINDOWEVENT_RESTORED: I.eng->activate(); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: I.eng->activate(); break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        I.redraw = true;
+                        I.eng->activate();
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
-                    case SDL_WINDOWEVENT_MINIMIZED: I.eng->deactivate(); break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN: I.eng->deactivate(); break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_MAXIMIZED: I.redraw = true; break;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         if (I.renderer) I.renderer->layout();
                         I.noteWindow();
+                        I.redraw = true;
                         break;
                     case SDL_WINDOWEVENT_MOVED: I.noteWindow(); break;
                     default: break;
                 }
                 break;
             case SDL_APP_WILLENTERBACKGROUND: I.eng->deactivate(); break;
-            case SDL_APP_DIDENTERFOREGROUND: I.eng->activate(); break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                I.redraw = true;
+                I.eng->activate();
+                break;
+            // The driver lost what the window showed (and perhaps the textures): draw it again.
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET: I.redraw = true; break;
             default: break;
         }
     }
@@ -256,6 +296,7 @@ bool SdlHost::screenshot(const std::string& path) {
 void SdlHost::setQuality(int q) {
     impl_->opts.quality = qualityScale(q);
     if (impl_->renderer) impl_->renderer->setQuality(impl_->opts.quality);
+    impl_->redraw = true;
 }
 
 void SdlHost::setKeepAwake(bool on) {
@@ -287,10 +328,38 @@ std::string userDataFolder(const char* org, const char* app) {
     return out;
 }
 
-double realTimeMs() { return static_cast<double>(SDL_GetTicks64()); }
+// The monotonic clock that clock_nanosleep waits on, so that a deadline means the same to both.
+double realTimeMs() {
+#if defined(__linux__)
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1.0e6;
+#else
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+#endif
+}
+
+void sleepUntilMs(double deadline) {
+    if (!std::isfinite(deadline) || deadline <= realTimeMs()) return;
+#if defined(__linux__)
+    // An absolute deadline never wakes early; the kernel's timer slack makes it late by tens of
+    // microseconds at most.
+    const double sec = std::floor(deadline / 1000.0);
+    timespec ts;
+    ts.tv_sec = static_cast<time_t>(sec);
+    ts.tv_nsec = static_cast<long>(std::clamp((deadline - sec * 1000.0) * 1.0e6, 0.0, 999999999.0));
+    // A signal ends the sleep early (EINTR): the loop then sees a stop asked for, or comes back here.
+    clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr);
+#else
+    // Elsewhere sleeps may wake a little early or late: sleep to a millisecond short, then spin.
+    const double rest = deadline - realTimeMs() - 1.0;
+    if (rest > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(rest));
+    while (realTimeMs() < deadline) std::this_thread::yield();
+#endif
+}
 
 void sleepMs(double ms) {
-    if (ms >= 1) SDL_Delay(static_cast<Uint32>(ms));
+    if (ms > 0) sleepUntilMs(realTimeMs() + ms);
 }
 
 std::uint64_t entropySeed() { return SDL_GetPerformanceCounter() ^ (SDL_GetTicks64() << 20); }

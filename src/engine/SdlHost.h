@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/FrameLoop.h"
 
 namespace eng {
 
@@ -22,7 +23,7 @@ struct HostOptions {
     std::string windowStateFile;  // where the window's place and full-screen choice are kept; empty for none
 };
 
-class SdlHost : public PlatformServices {
+class SdlHost : public PlatformServices, public FrameHost {
 public:
     SdlHost();
     ~SdlHost() override;
@@ -30,9 +31,16 @@ public:
     // False with a message when no window or renderer could be made.
     bool init(Engine& engine, const HostOptions& opts, std::string& error);
     // Feeds pending SDL events to the engine. False once the app was asked to close.
-    bool pumpEvents();
+    bool pumpEvents() override;
+    // Waits until an event is pending, for at most `timeoutMs`, without taking it.
+    void waitForEvent(int timeoutMs);
     // Draws the tree into the back buffer and shows it.
     void renderFrame(bool present = true);
+    void drawFrame() override { renderFrame(true); }
+    // True once after a window event or a quality change made the picture on screen stale.
+    bool takeRedrawRequest() override;
+    // Whether showing a frame waits for the display's refresh.
+    bool vsync() const;
     bool screenshot(const std::string& pngPath);
     const std::string& rendererName() const;
     // Bytes held by the textures of the art's drawings (four a pixel), for the benchmarks.
@@ -51,9 +59,9 @@ public:
     bool openUrl(const std::string& url) override;
     std::string deviceLanguage() override;
 
-    bool quitRequested() const;
+    bool quitRequested() const override;
     // False while the window is minimised or hidden, when drawing would only waste the battery.
-    bool windowShown() const;
+    bool windowShown() const override;
 
 private:
     struct Impl;
@@ -63,7 +71,10 @@ private:
 // Host helpers for the program's main loop.
 std::string programFolder();                                      // where the executable lies ("" if unknown)
 std::string userDataFolder(const char* org, const char* app);     // the user's data folder for the game
-double realTimeMs();                                              // a monotonic clock
+double realTimeMs();                                              // a monotonic clock, sub-millisecond
+// Sleeps until realTimeMs() reaches `deadlineMs` (never less, and a fraction of a millisecond more at
+// most, unless a signal cuts the sleep short), without spinning for more than about a millisecond.
+void sleepUntilMs(double deadlineMs);
 void sleepMs(double ms);
 std::uint64_t entropySeed();
 

@@ -1,5 +1,6 @@
 // The SDL back end: which keys reach the game, the browser launcher that must not hold the game's
-// thread, the trace's JSON, and text pictures that follow what a field shows.
+// thread, the trace's JSON, text pictures that follow what a field shows, and a sleep that keeps
+// its deadline.
 #include <gtest/gtest.h>
 #include <SDL2/SDL_keycode.h>
 #include <signal.h>
@@ -186,4 +187,18 @@ TEST(SdlHost, WindowPointsLandOnTheLetterboxedStageAtAnyPixelDensity) {
     }
     const eng::Point none = eng::windowToStage(10, 10, 0, 0, 0, 0);  // a window with no size yet
     EXPECT_TRUE(std::isfinite(none.x) && std::isfinite(none.y));
+}
+
+// The loop sleeps to each tick's deadline: waking before it would run the tick a moment later, or
+// not at all, and a deadline less than a millisecond away is still a deadline.
+TEST(SdlHost, ASleepNeverEndsBeforeItsDeadline) {
+    for (double ms : {0.3, 0.9, 1.5, 2.7}) {
+        const double deadline = eng::realTimeMs() + ms;
+        eng::sleepUntilMs(deadline);
+        EXPECT_GE(eng::realTimeMs(), deadline) << ms << " ms";
+    }
+    const double start = eng::realTimeMs();
+    eng::sleepMs(0.6);
+    EXPECT_GE(eng::realTimeMs(), start + 0.6);
+    eng::sleepUntilMs(start - 1000);  // a deadline past returns at once
 }
