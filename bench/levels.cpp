@@ -57,7 +57,9 @@ struct Shipped {
 void BM_LevelTick(benchmark::State& state) {
     Shipped& s = Shipped::get();
     s.game->LoadLevel(static_cast<int>(state.range(0)));
-    for (int i = 0; i < 30; ++i) s.e.tick();
+    // Ten seconds of play first: a level's first seconds grow lists to their size and meet every
+    // effect kind once; what is measured is the ticks after that.
+    for (int i = 0; i < 300; ++i) s.e.tick();
     TimeTicksCountingAllocations(state, [&s] { s.e.tick(); });
 }
 BENCHMARK(BM_LevelTick)->DenseRange(1, 16)->Unit(benchmark::kMicrosecond);

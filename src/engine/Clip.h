@@ -49,6 +49,14 @@ public:
     // be spawned, any other is disposed. Either way nothing of it runs afterwards.
     void retire();
     bool pooled() const { return pooled_; }
+    // Marks a clip that was never shown as waiting in the pool (Engine::prewarm); false, and nothing
+    // done, for a kind that is not recycled.
+    bool parkUnused() {
+        if (!recyclable()) return false;
+        stop();
+        pooled_ = true;
+        return true;
+    }
 
     // Engine side.
     // Takes a pooled clip back as a new instance: its art's first frame, no transform of code's, not

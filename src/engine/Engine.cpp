@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace eng {
@@ -54,6 +55,16 @@ void Engine::pool(std::shared_ptr<Clip> spent) {
         it->second.reserve(kPoolPerKind);
     }
     it->second.push_back(std::move(spent));
+}
+
+void Engine::prewarm(std::string_view className, std::size_t count) {
+    count = std::min(count, kPoolPerKind);
+    auto it = pool_.find(className);
+    for (std::size_t have = it == pool_.end() ? 0 : it->second.size(); have < count; ++have) {
+        std::shared_ptr<Clip> c = registry_.instantiate(*this, className, {});
+        if (!c || !c->parkUnused()) return;
+        pool(std::move(c));
+    }
 }
 
 void Engine::collectPlaying(DisplayObject* node) {

@@ -72,6 +72,10 @@ public:
     static constexpr std::size_t kPoolPerKind = 32;
     bool poolHasRoom(std::string_view className) const;
     void pool(std::shared_ptr<Clip> spent);
+    // Fills the pool of an effect that a scene spawns on its own, again and again, up to `count`
+    // (at most kPoolPerKind) while the scene is set up, so that its steady ticks never allocate even
+    // when more of the effect are alive at once than ever before.
+    void prewarm(std::string_view className, std::size_t count = kPoolPerKind);
 
     // Time.
     long tickCount() const { return ticks_; }

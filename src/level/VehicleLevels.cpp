@@ -34,8 +34,10 @@ void Level2::SetUpLevel() {
     // The train begins split over both tracks: the last six wagons run leftwards on the upper one.
     for (int i = 4; i <= 9; ++i)
         if (auto* w = dynamic_cast<Meca_Train_Object*>(childByName("Wagon_" + std::to_string(i)))) w->ChangeSensToLeft();
-    if (eng::DisplayObject* loco = childByName("Loco"))
+    if (eng::DisplayObject* loco = childByName("Loco")) {
+        engine().prewarm("Train_FX_Smoke_Loco");
         engine().scheduler().everyTick(loco->shared_from_this(), [this] { Smoke_FX(); });
+    }
 }
 
 void Level2::Smoke_FX() {

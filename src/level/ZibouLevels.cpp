@@ -14,6 +14,7 @@ void Level6::SetUpLevel() {
         engine().scheduler().everyTick(zibou_->shared_from_this(), [this] { Zibou_Move(); });
     }
     if (auto* comet = dynamic_cast<Meca_Space_Object*>(childByName("LaComete"))) {
+        engine().prewarm("FX_Comete_Trail");
         engine().scheduler().everyTick(comet->shared_from_this(), [this] { Comete_FX(); });
         bringToFront(comet);
         comet->SetSpeed(10, r.next() * 20 - 10, 5);

@@ -163,6 +163,11 @@ Meca_Mer_Submarine::Meca_Mer_Submarine(eng::Engine& e, const eng::Symbol* s) : S
     on(eng::EventType::TouchBegin, [this](const eng::InputEvent&) { Touched(); });
 }
 
+void Meca_Mer_Submarine::onFirstFrame() {
+    engine().prewarm("Mer_FX_Bubble");
+    SeaCruiser::onFirstFrame();
+}
+
 bool Meca_Mer_Submarine::BeforeSwim() {
     Bubbles();
     return true;
@@ -220,6 +225,7 @@ Meca_Mer_Paquebot::Meca_Mer_Paquebot(eng::Engine& e, const eng::Symbol* s) : Sea
 }
 
 void Meca_Mer_Paquebot::onFirstFrame() {
+    engine().prewarm("Mer_FX_Fumee");
     CurrentY = y();
     engine().scheduler().everyTick(shared_from_this(), [this] { Move(); });
 }
@@ -318,6 +324,11 @@ void SeaRiser::Touched() {
 
 Meca_Mer_Meduse::Meca_Mer_Meduse(eng::Engine& e, const eng::Symbol* s) : SeaRiser(e, s, 2, 0.7, 100) {
     addClassName("Meca_Mer_Meduse");
+}
+
+void Meca_Mer_Meduse::onFirstFrame() {
+    engine().prewarm("Mer_FX_Bubble");
+    SeaRiser::onFirstFrame();
 }
 
 void Meca_Mer_Meduse::Emit() {

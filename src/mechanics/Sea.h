@@ -107,6 +107,8 @@ public:
     // One tick of the bubble trail behind the propeller.
     void Bubbles();
 
+    void onFirstFrame() override;
+
 protected:
     bool BeforeSwim() override;
 };
@@ -177,6 +179,7 @@ private:
 class Meca_Mer_Meduse : public SeaRiser {
 public:
     Meca_Mer_Meduse(eng::Engine& e, const eng::Symbol* s);
+    void onFirstFrame() override;
 
 protected:
     void Emit() override;  // one bubble

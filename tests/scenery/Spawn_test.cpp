@@ -162,5 +162,30 @@ TEST_P(SelfRemovingEffects, PlayOnceAndLeaveOnTheirFrame) {
     EXPECT_EQ(w.root->numChildren(), 0u);
 }
 
+// A scene fills the pool with effects it will spawn again and again before any is shown; one taken
+// from there must play exactly as a freshly built one, and a pool already full is left as it is.
+TEST_P(SelfRemovingEffects, APrewarmedOnePlaysAsAFreshOneDoes) {
+    const std::string name = GetParam();
+    SceneryWorld w(art());
+    w.e.prewarm(name, 2);
+    w.e.prewarm(name, 2);
+    const int last = removalFrame(name);
+    std::vector<std::shared_ptr<eng::Clip>> taken;
+    for (int i = 0; i < 3; ++i) {
+        auto fx = w.place(name, "Fx" + std::to_string(i));
+        ASSERT_TRUE(fx);
+        EXPECT_EQ(fx->name(), "Fx" + std::to_string(i));
+        EXPECT_FALSE(fx->pooled());
+        taken.push_back(fx);
+    }
+    w.ticks(last - 2);
+    for (auto& fx : taken) {
+        EXPECT_EQ(fx->currentFrame(), last - 1);
+        EXPECT_FALSE(fx->disposed());
+    }
+    w.e.tick();
+    EXPECT_EQ(w.root->numChildren(), 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Effects, SelfRemovingEffects, testing::ValuesIn(effectNames()),
                          [](const auto& p) { return p.param; });
