@@ -304,10 +304,21 @@ SDL_Surface* rasterizeSvg(const SvgInfo& svg, float s, const std::string& cacheD
 
 std::vector<SDL_Surface*> rasterizeSvgs(const std::vector<RasterRequest>& requests, const std::string& cacheDir) {
     std::vector<SDL_Surface*> out(requests.size(), nullptr);
+    // The largest first: a level's background alone can take as long as all its small drawings, and
+    // started last it would keep every other core waiting.
+    std::vector<std::pair<std::int64_t, std::size_t>> order;
+    order.reserve(requests.size());
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        const RasterSize size = requests[i].svg ? rasterSize(requests[i].svg->viewBox, requests[i].scale) : RasterSize{};
+        order.emplace_back(-static_cast<std::int64_t>(size.w) * size.h, i);
+    }
+    std::sort(order.begin(), order.end());
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < requests.size();)
-            if (requests[i].svg) out[i] = rasterizeSvg(*requests[i].svg, requests[i].scale, cacheDir);
+        for (std::size_t n; (n = next.fetch_add(1)) < order.size();) {
+            const RasterRequest& r = requests[order[n].second];
+            if (r.svg) out[order[n].second] = rasterizeSvg(*r.svg, r.scale, cacheDir);
+        }
     };
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
     const std::size_t helpers = std::min(cores, requests.size()) - (requests.empty() ? 0 : 1);
