@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
     const std::string assets = locate("ZIBOU_ASSETS", "assets", "art");
     const std::string sounds = locate("ZIBOU_SOUNDS", "data", "Sound");
     std::vector<eng::Problem> artProblems;
-    engine.art().loadFolder(assets + "/art", artProblems);
+    engine.art().loadFolder(assets + "/art", artProblems, opt.checkAssets ? "" : sounds + "/art.bin");
     RegisterGameClasses(engine.registry());
     RegisterSceneryClasses(engine.registry());
     RegisterLevelClasses(engine.registry());

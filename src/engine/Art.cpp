@@ -18,11 +18,11 @@ using nlohmann::json;
 
 namespace {
 
-// Reads a whole file of at most the art's file bound; false when it cannot be read or is larger.
-bool readBounded(const fs::path& p, std::string& out) {
+// Reads a whole file of at most `bound` bytes; false when it cannot be read or is larger.
+bool readBounded(const fs::path& p, std::string& out, std::size_t bound = artlimits::kMaxFileBytes) {
     std::error_code ec;
     const std::uintmax_t size = fs::file_size(p, ec);
-    if (ec || size > artlimits::kMaxFileBytes) return false;
+    if (ec || size > bound) return false;
     std::ifstream in(p, std::ios::binary);
     if (!in) return false;
     // Never more than the size seen above, even if the file grows meanwhile.
@@ -412,7 +412,7 @@ bool parseSymbol(const json& js, const Reader& rd, Symbol& s) {
 
 void ArtLibrary::loadText(const std::string& text, const std::string& file, std::vector<Problem>& problems) {
     loadDocument(text, file, problems);
-    leaveOutCycles(problems);
+    leaveOutCycles(symbols_, problems);
 }
 
 void ArtLibrary::loadDocument(const std::string& text, const std::string& file, std::vector<Problem>& problems) {
@@ -449,7 +449,11 @@ void ArtLibrary::loadDocument(const std::string& text, const std::string& file, 
     }
 }
 
-void ArtLibrary::leaveOutCycles(std::vector<Problem>& problems) {
+void leaveOutCycles(SymbolMap& symbols, std::vector<Problem>& problems) {
+    const auto find = [&](std::string_view name) -> const Symbol* {
+        auto it = symbols.find(name);
+        return it == symbols.end() ? nullptr : it->second.get();
+    };
     // A depth-first walk over "places" edges, kept on an explicit stack because a damaged set may
     // chain thousands of symbols. A symbol reached again while still open closes a cycle: it and
     // every symbol above it on the stack are left out, which breaks every cycle of the set.
@@ -464,10 +468,10 @@ void ArtLibrary::leaveOutCycles(std::vector<Problem>& problems) {
         std::size_t layer;
     };
     std::unordered_map<const Symbol*, Mark> marks;
-    marks.reserve(symbols_.size());
-    for (auto& [name, s] : symbols_) marks[s.get()];
+    marks.reserve(symbols.size());
+    for (auto& [name, s] : symbols) marks[s.get()];
     std::vector<Step> stack;
-    for (auto& [name, root] : symbols_) {
+    for (auto& [name, root] : symbols) {
         if (marks[root.get()].state != State::Unseen) continue;
         marks[root.get()].state = State::Open;
         stack.push_back({root.get(), 0});
@@ -499,7 +503,7 @@ void ArtLibrary::leaveOutCycles(std::vector<Problem>& problems) {
             stack.pop_back();
         }
     }
-    for (auto it = symbols_.begin(); it != symbols_.end();) {
+    for (auto it = symbols.begin(); it != symbols.end();) {
         const Mark& m = marks[it->second.get()];
         const Symbol& s = *it->second;
         const bool direct = std::any_of(s.layers.begin(), s.layers.end(),
@@ -509,12 +513,14 @@ void ArtLibrary::leaveOutCycles(std::vector<Problem>& problems) {
         else if (m.depth > lim::kMaxNesting)
             problems.push_back({s.file, s.name,
                                 "places symbols " + std::to_string(m.depth) + " deep; at most " + std::to_string(lim::kMaxNesting)});
-        it = m.cyclic || m.depth > lim::kMaxNesting ? symbols_.erase(it) : std::next(it);
+        it = m.cyclic || m.depth > lim::kMaxNesting ? symbols.erase(it) : std::next(it);
     }
 }
 
-void ArtLibrary::loadFolder(const std::string& root, std::vector<Problem>& problems) {
+void ArtLibrary::loadFolder(const std::string& root, std::vector<Problem>& problems, const std::string& compiled) {
     root_ = root;
+    sources_.clear();
+    loadedCompiled_ = false;
     std::error_code ec;
     if (!fs::is_directory(root, ec)) {
         problems.push_back({root, "", "art folder not found"});
@@ -524,18 +530,76 @@ void ArtLibrary::loadFolder(const std::string& root, std::vector<Problem>& probl
     for (auto it = fs::recursive_directory_iterator(root, ec); it != fs::recursive_directory_iterator(); it.increment(ec)) {
         if (ec) break;
         if (it->is_regular_file(ec) && it->path().extension() == ".json") files.push_back(it->path());
+        if (files.size() > lim::kMaxJsonFiles) break;
+    }
+    if (files.size() > lim::kMaxJsonFiles) {
+        problems.push_back({root, "", "holds more than " + std::to_string(lim::kMaxJsonFiles) + " JSON files; the rest are left out"});
+        files.resize(lim::kMaxJsonFiles);
     }
     std::sort(files.begin(), files.end());  // a stable order makes "defined again" reports repeatable
-    for (const auto& p : files) {
-        const std::string name = fs::relative(p, root, ec).generic_string();
-        std::string text;
-        if (!readBounded(p, text)) {
-            problems.push_back({name, "", "cannot be read, or is larger than " + std::to_string(lim::kMaxFileBytes) + " bytes"});
+    // Every file is read and hashed even when the compiled set is used: that is what tells whether
+    // the compiled set was made from these very files, and it costs far less than parsing them.
+    std::vector<std::string> texts(files.size());
+    std::vector<bool> readable(files.size());
+    sources_.reserve(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string name = fs::relative(files[i], root, ec).generic_string();
+        readable[i] = readBounded(files[i], texts[i]);
+        // An unreadable file gets a size no readable one has, so a compiled set never stands in for it.
+        sources_.push_back({name, readable[i] ? texts[i].size() : UINT64_MAX, readable[i] ? contentHash(texts[i]) : 0});
+    }
+    if (!compiled.empty() && symbols_.empty() && loadCompiledFile(compiled, problems)) return;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!readable[i]) {
+            problems.push_back({sources_[i].file, "", "cannot be read, or is larger than " + std::to_string(lim::kMaxFileBytes) + " bytes"});
             continue;
         }
-        loadDocument(text, name, problems);
+        loadDocument(texts[i], sources_[i].file, problems);
     }
-    leaveOutCycles(problems);
+    leaveOutCycles(symbols_, problems);
+}
+
+bool ArtLibrary::loadCompiledFile(const std::string& path, std::vector<Problem>& problems) {
+    const std::string fallback = "; the JSON files are read instead";
+    std::string bytes;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        problems.push_back({path, "", "compiled art not found" + fallback});
+        return false;
+    }
+    if (!readBounded(path, bytes, lim::kMaxCompiledBytes)) {
+        problems.push_back({path, "", "compiled art cannot be read, or is larger than " + std::to_string(lim::kMaxCompiledBytes) +
+                                          " bytes" + fallback});
+        return false;
+    }
+    CompiledArt art;
+    std::string why;
+    if (!readCompiledArt(bytes, art, why)) {
+        problems.push_back({path, "", "compiled art is damaged: " + why + fallback});
+        return false;
+    }
+    if (art.sources != sources_) {
+        // Name the first file that differs, which is what a developer who edited the art wants to see.
+        const auto named = [](const std::vector<ArtSource>& list, const std::string& file) {
+            return std::find_if(list.begin(), list.end(), [&](const ArtSource& s) { return s.file == file; });
+        };
+        std::string differs;
+        for (const ArtSource& now : sources_) {
+            const auto then = named(art.sources, now.file);
+            if (then == art.sources.end()) differs = now.file + " is new";
+            else if (!(*then == now)) differs = now.file + " differs";
+            if (!differs.empty()) break;
+        }
+        for (const ArtSource& then : art.sources)
+            if (differs.empty() && named(sources_, then.file) == sources_.end()) differs = then.file + " is gone";
+        if (differs.empty()) differs = "the files are listed in another order";
+        problems.push_back({path, "", "compiled art was made from other JSON files (" + differs + ")" + fallback});
+        return false;
+    }
+    symbols_ = std::move(art.symbols);
+    problems.insert(problems.end(), art.problems.begin(), art.problems.end());
+    loadedCompiled_ = true;
+    return true;
 }
 
 const Symbol* ArtLibrary::find(std::string_view name) const {

@@ -3,6 +3,9 @@
 // tree builds clips from it. Loading never throws: every fault becomes a Problem naming file and symbol,
 // and a symbol with a fault is left out whole, so the game never plays half of one. Every field has
 // bounds (below, and in assets/art/README.md), so a damaged file costs bounded time and memory.
+// The JSON files are the source; the build also compiles them into one binary file that a start reads
+// in a few milliseconds instead of parsing them, used only when it was compiled from exactly the JSON
+// files the folder holds, and read with the same bounds.
 #pragma once
 
 #include <cstddef>
@@ -40,6 +43,10 @@ inline constexpr int kMaxTextWidth = 4096;              // pixels
 inline constexpr int kMaxOutline = 64;                  // pixels
 inline constexpr double kMaxViewBox = 4096;             // user units on each side of a drawing
 inline constexpr int kMaxRasterSide = 4096;             // pixels on each side of a rasterised drawing
+inline constexpr std::size_t kMaxJsonFiles = 4096;      // in the art folder
+inline constexpr std::size_t kMaxCompiledBytes = 64u << 20;  // the compiled set
+inline constexpr std::size_t kMaxProblems = 65536;      // kept in the compiled set
+inline constexpr std::size_t kMaxMessage = 4096;        // bytes of a problem's message
 }  // namespace artlimits
 
 struct Problem {
@@ -112,16 +119,36 @@ struct SvgInfo {
     std::string fault;  // why it was refused; empty for a usable drawing
 };
 
+// One JSON file of the set as it was read, relative to the art folder.
+struct ArtSource {
+    std::string file;
+    std::uint64_t size = 0;
+    std::uint64_t hash = 0;  // contentHash of its bytes
+    bool operator==(const ArtSource&) const = default;
+};
+
+// A fast 64-bit hash of bytes, the same on every machine; not meant to resist a forger.
+std::uint64_t contentHash(std::string_view bytes);
+
+using SymbolMap = std::map<std::string, std::unique_ptr<Symbol>, std::less<>>;
+
 class ArtLibrary {
 public:
     // Loads every JSON file under root. Problems found are appended; the library keeps what loaded.
-    void loadFolder(const std::string& root, std::vector<Problem>& problems);
+    // With `compiled` (a file written by compileArt), the set is read from it instead when it was
+    // compiled from exactly the files found under root; otherwise a problem names it and why, and the
+    // JSON files are read as without it.
+    void loadFolder(const std::string& root, std::vector<Problem>& problems, const std::string& compiled = {});
     // Loads one document from memory (tests, fixtures, fuzzing): any bytes at all are safe here.
     // `file` names it in problems. Symbols that place each other, or nest too deep, are left out.
     void loadText(const std::string& text, const std::string& file, std::vector<Problem>& problems);
 
     const Symbol* find(std::string_view name) const;
-    const std::map<std::string, std::unique_ptr<Symbol>, std::less<>>& symbols() const { return symbols_; }
+    const SymbolMap& symbols() const { return symbols_; }
+    // The JSON files the last loadFolder found, in the order it read them.
+    const std::vector<ArtSource>& sources() const { return sources_; }
+    // True when the last loadFolder read the compiled set.
+    bool loadedCompiled() const { return loadedCompiled_; }
 
     // Reads and caches a drawing; nullptr with a problem when it is missing, too large, not an SVG
     // document or without a usable viewBox. Without `problems`, the fault goes to the log the first
@@ -139,14 +166,34 @@ public:
 
 private:
     void loadDocument(const std::string& text, const std::string& file, std::vector<Problem>& problems);
-    void leaveOutCycles(std::vector<Problem>& problems);
+    bool loadCompiledFile(const std::string& path, std::vector<Problem>& problems);
     const SvgInfo* store(std::unique_ptr<SvgInfo> info, const std::string& fault, std::vector<Problem>* problems) const;
 
     std::string root_;
-    std::map<std::string, std::unique_ptr<Symbol>, std::less<>> symbols_;
+    SymbolMap symbols_;
+    std::vector<ArtSource> sources_;
+    bool loadedCompiled_ = false;
     mutable std::map<std::string, std::unique_ptr<SvgInfo>, std::less<>> svgs_;
     std::function<void(const std::string&)> log_;
 };
+
+// Symbols that place themselves, directly or through others, or that nest deeper than the bound, are
+// taken out of the map, each with a problem.
+void leaveOutCycles(SymbolMap& symbols, std::vector<Problem>& problems);
+
+// The compiled form of a set: the sources it was read from, the problems reading them met (so that a
+// start from the compiled set reports what one from the JSON files would) and the symbols kept.
+struct CompiledArt {
+    std::vector<ArtSource> sources;
+    std::vector<Problem> problems;
+    SymbolMap symbols;
+};
+std::string compileArt(const std::vector<ArtSource>& sources, const std::vector<Problem>& problems, const SymbolMap& symbols);
+// Reads a compiled set from any bytes at all. False, with the reason in `why` and `out` left empty,
+// when anything in it is damaged, out of the bounds or from another version of the format.
+bool readCompiledArt(std::string_view bytes, CompiledArt& out, std::string& why);
+// The header that closes a compiled set's body (tests and fuzzing build bodies of their own).
+std::string sealCompiledArt(std::string_view body);
 
 // Reads the viewBox of an SVG document's root element. False, with the reason in `why` when given,
 // when the text is not an SVG document or its viewBox is missing, empty or outside the bounds.
