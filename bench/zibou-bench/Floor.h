@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "DrawCount.h"
+#include "SdlCounts.h"
 
 namespace bench {
 

@@ -19,7 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AllocationCounter.h"
-#include "DrawCount.h"
+#include "SdlCounts.h"
 #include "Floor.h"
 #include "Session.h"
 #include "Spawn.h"
@@ -43,8 +43,8 @@ struct Samples {
     int warmupTicks, ticks, draws, loads, starts, childFrames;
     double idleSettleS, idleS;
 };
-constexpr Samples kFull{90, 300, 40, 3, 5, 90, 1.0, 4.0};
-constexpr Samples kQuick{10, 10, 3, 1, 1, 3, 0.2, 0.5};
+constexpr Samples kFull{90, 1800, 40, 3, 5, 90, 1.0, 4.0};
+constexpr Samples kQuick{10, 30, 3, 1, 1, 3, 0.2, 0.5};
 
 struct Config {
     std::vector<int> levels;
@@ -62,12 +62,14 @@ struct LevelFigures {
     int level = 0;
     long objects = 0;
     double tickUs = 0, drawMs = 0, floorMs = 0, ratio = 0, allocsPerTick = 0, loadColdMs = 0, loadWarmMs = 0;
+    long allocsMax = 0;  // in the worst tick
     bench::DrawCount drawn;
 };
 
 struct Figures {
     std::vector<LevelFigures> levels;
-    std::optional<double> firstFrameMs, firstFrameColdMs, menuMs, menuColdMs, peakRssMb, idleFramesPerS, textureMb;
+    std::optional<double> firstFrameMs, firstFrameColdMs, menuMs, menuColdMs, peakRssMb, idleFramesPerS, textureMb,
+        drawingTextureMb;
     bool windowOnDisplay = false;
     std::vector<std::string> errors;
 };
@@ -160,7 +162,9 @@ void measureSteady(bench::Session& s, const Samples& n, LevelFigures& f) {
         const auto t0 = Clock::now();
         e.tick();
         const auto t1 = Clock::now();
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        const long made = g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += made;
+        f.allocsMax = std::max(f.allocsMax, made);
         ticks.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     }
     f.tickUs = median(ticks);
@@ -271,9 +275,13 @@ void measureMemory(const Config& c, const fs::path& tmp, Figures& out) {
     const bench::ChildFigure f = bench::runChild(argv);
     if (f.peakKiB < 0) return out.errors.push_back("memory: " + f.error);
     out.peakRssMb = static_cast<double>(f.peakKiB) * 1024.0 / kMiB;
-    double bytes = -1;
-    if (std::sscanf(f.out.c_str(), "texture_bytes %lf", &bytes) == 1 && bytes >= 0) out.textureMb = bytes / kMiB;
-    else out.errors.push_back("memory: the child did not report its textures");
+    double all = -1, drawings = -1;
+    if (std::sscanf(f.out.c_str(), "texture_bytes %lf drawing_texture_bytes %lf", &all, &drawings) == 2 && all >= 0) {
+        out.textureMb = all / kMiB;
+        out.drawingTextureMb = drawings / kMiB;
+    } else {
+        out.errors.push_back("memory: the child did not report its textures");
+    }
 }
 
 // The child's side: a few seconds of play in each level, every tick drawn.
@@ -293,7 +301,7 @@ int runLevelsChild(const Config& c, const Samples& n) {
             s.drawFinished();
         }
     }
-    std::printf("texture_bytes %zu\n", s.host().drawingTextureBytes());
+    std::printf("texture_bytes %zu drawing_texture_bytes %zu\n", bench::liveTextureBytes(), s.host().drawingTextureBytes());
     return 0;
 }
 
@@ -305,15 +313,17 @@ std::string fmt(const std::optional<double>& v, const char* unit, int digits = 1
 }
 
 void printTable(const Figures& f, std::FILE* out) {
-    std::fprintf(out, "%5s %7s %8s %8s %8s %6s %7s %6s %6s %8s %8s\n", "level", "objects", "tick_us", "draw_ms",
-                 "floor_ms", "ratio", "allocs", "quads", "calls", "cold_ms", "warm_ms");
+    std::fprintf(out, "%5s %7s %8s %8s %8s %6s %7s %5s %6s %6s %8s %8s\n", "level", "objects", "tick_us", "draw_ms",
+                 "floor_ms", "ratio", "allocs", "max", "quads", "calls", "cold_ms", "warm_ms");
     for (const LevelFigures& l : f.levels)
-        std::fprintf(out, "%5d %7ld %8.1f %8.2f %8.2f %6.2f %7.1f %6ld %6ld %8.1f %8.1f\n", l.level, l.objects, l.tickUs,
-                     l.drawMs, l.floorMs, l.ratio, l.allocsPerTick, l.drawn.quads, l.drawn.calls, l.loadColdMs, l.loadWarmMs);
+        std::fprintf(out, "%5d %7ld %8.1f %8.2f %8.2f %6.2f %7.2f %5ld %6ld %6ld %8.1f %8.1f\n", l.level, l.objects,
+                     l.tickUs, l.drawMs, l.floorMs, l.ratio, l.allocsPerTick, l.allocsMax, l.drawn.quads, l.drawn.calls,
+                     l.loadColdMs, l.loadWarmMs);
     std::fprintf(out, "first frame: %s warm, %s cold\n", fmt(f.firstFrameMs, " ms").c_str(), fmt(f.firstFrameColdMs, " ms").c_str());
     std::fprintf(out, "main menu's first frame: %s warm, %s cold\n", fmt(f.menuMs, " ms").c_str(), fmt(f.menuColdMs, " ms").c_str());
     std::fprintf(out, "peak resident memory over the levels: %s\n", fmt(f.peakRssMb, " MiB").c_str());
-    std::fprintf(out, "texture memory after the levels: %s\n", fmt(f.textureMb, " MiB").c_str());
+    std::fprintf(out, "texture memory after the levels: %s (%s of it the drawings')\n", fmt(f.textureMb, " MiB").c_str(),
+                 fmt(f.drawingTextureMb, " MiB").c_str());
     std::fprintf(out, "frames drawn a second on the main menu left alone (%s window): %s\n",
                  f.windowOnDisplay ? "desktop" : "offscreen", fmt(f.idleFramesPerS, "").c_str());
 }
@@ -329,6 +339,7 @@ nlohmann::ordered_json toJson(const Figures& f, const Config& c) {
                                {"floor_ms", l.floorMs},
                                {"ratio", l.ratio},
                                {"allocs_per_tick", l.allocsPerTick},
+                               {"allocs_max_tick", l.allocsMax},
                                {"load_cold_ms", l.loadColdMs},
                                {"load_warm_ms", l.loadWarmMs},
                                {"quads", l.drawn.quads},
@@ -342,6 +353,7 @@ nlohmann::ordered_json toJson(const Figures& f, const Config& c) {
     put("peak_rss_mb", f.peakRssMb);
     put("idle_frames_per_s", f.idleFramesPerS);
     put("texture_mb", f.textureMb);
+    put("drawing_texture_mb", f.drawingTextureMb);
     j["window"] = f.windowOnDisplay ? "desktop" : "offscreen";
     j["quick"] = c.quick;
     j["errors"] = f.errors;

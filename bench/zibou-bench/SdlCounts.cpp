@@ -1,4 +1,4 @@
-#include "DrawCount.h"
+#include "SdlCounts.h"
 
 #include <SDL.h>
 #include <dlfcn.h>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <vector>
+#include <unordered_map>
 
 namespace bench {
 
@@ -15,6 +15,18 @@ namespace {
 bool gCounting = false;
 int gWidth = 0, gHeight = 0;
 DrawCount gCount;
+std::unordered_map<SDL_Texture*, std::size_t>& liveTextures() {
+    static std::unordered_map<SDL_Texture*, std::size_t> live;
+    return live;
+}
+
+SDL_Texture* noteTexture(SDL_Texture* t) {
+    Uint32 format = 0;
+    int w = 0, h = 0;
+    if (t && SDL_QueryTexture(t, &format, nullptr, &w, &h) == 0)
+        liveTextures()[t] = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * SDL_BYTESPERPIXEL(format);
+    return t;
+}
 
 struct P {
     float x, y;
@@ -118,11 +130,43 @@ DrawCount stopCounting() {
     return gCount;
 }
 
+std::size_t liveTextureBytes() {
+    std::size_t bytes = 0;
+    for (const auto& [_, b] : liveTextures()) bytes += b;
+    return bytes;
+}
+
 }  // namespace bench
 
-// SDL's own entry points, standing in for the library's while the benchmark counts. Each passes the
-// call on unchanged.
+// SDL's own entry points, standing in for the library's. Each passes the call on unchanged.
 extern "C" {
+
+SDL_Texture* SDL_CreateTexture(SDL_Renderer* r, Uint32 format, int access, int w, int h) {
+    using Fn = SDL_Texture* (*)(SDL_Renderer*, Uint32, int, int, int);
+    static const Fn real = bench::next<Fn>("SDL_CreateTexture");
+    return bench::noteTexture(real ? real(r, format, access, w, h) : nullptr);
+}
+
+SDL_Texture* SDL_CreateTextureFromSurface(SDL_Renderer* r, SDL_Surface* s) {
+    using Fn = SDL_Texture* (*)(SDL_Renderer*, SDL_Surface*);
+    static const Fn real = bench::next<Fn>("SDL_CreateTextureFromSurface");
+    return bench::noteTexture(real ? real(r, s) : nullptr);
+}
+
+void SDL_DestroyTexture(SDL_Texture* t) {
+    using Fn = void (*)(SDL_Texture*);
+    static const Fn real = bench::next<Fn>("SDL_DestroyTexture");
+    bench::liveTextures().erase(t);
+    if (real) real(t);
+}
+
+void SDL_DestroyRenderer(SDL_Renderer* r) {
+    using Fn = void (*)(SDL_Renderer*);
+    static const Fn real = bench::next<Fn>("SDL_DestroyRenderer");
+    // The renderer takes its textures with it.
+    bench::liveTextures().clear();
+    if (real) real(r);
+}
 
 int SDL_RenderGeometry(SDL_Renderer* r, SDL_Texture* t, const SDL_Vertex* v, int nv, const int* idx, int ni) {
     using Fn = int (*)(SDL_Renderer*, SDL_Texture*, const SDL_Vertex*, int, const int*, int);
