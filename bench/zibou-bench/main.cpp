@@ -5,6 +5,7 @@
 // writes the same figures.
 #include <SDL.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -69,7 +70,7 @@ struct LevelFigures {
 struct Figures {
     std::vector<LevelFigures> levels;
     std::optional<double> firstFrameMs, firstFrameColdMs, menuMs, menuColdMs, peakRssMb, idleFramesPerS, textureMb,
-        drawingTextureMb;
+        drawingTextureMb, idleCpuPct, hiddenFramesPerS, hiddenCpuPct;
     bool windowOnDisplay = false;
     std::vector<std::string> errors;
 };
@@ -246,7 +247,15 @@ void measureStart(const Config& c, const Samples& n, const fs::path& tmp, Figure
     out.firstFrameMs = median(warm);
 }
 
-// The real frame loop on the main menu, in a window that nobody touches.
+// CPU time of the whole process (every thread, the driver's included), in milliseconds.
+double cpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0; };
+    return ms(u.ru_utime) + ms(u.ru_stime);
+}
+
+// The real frame loop on the main menu, in a window that nobody touches, then in the same window hidden.
 void measureIdle(const Config& c, const Samples& n, const fs::path& tmp, Figures& out) {
     out.windowOnDisplay = bench::haveDisplay();
     if (!out.windowOnDisplay) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -257,15 +266,35 @@ void measureIdle(const Config& c, const Samples& n, const fs::path& tmp, Figures
     s.game().LoadMenuMain();
     s.settle();
     eng::FrameLoop loop(s.engine(), s.host(), eng::realTimeMs());
+    bool open = true;
+    // Between passes as the program's own loop waits.
+    auto wait = [&] {
+        if (loop.paused()) s.host().waitForEvent(250);
+        else eng::sleepUntilMs(loop.nextTickMs());
+    };
     auto runFor = [&](double seconds) {
         const double end = eng::realTimeMs() + seconds * 1000.0;
-        while (eng::realTimeMs() < end && loop.step(eng::realTimeMs())) eng::sleepMs(loop.nextTickMs() - eng::realTimeMs());
+        while (open && eng::realTimeMs() < end) {
+            open = loop.step(eng::realTimeMs());
+            if (open) wait();
+        }
+    };
+    // Frames a second and the share of a core used, counted from one pass to another so that the span
+    // holds whole tick periods.
+    auto measure = [&](double seconds, std::optional<double>& fps, std::optional<double>& cpu) {
+        const double t0 = eng::realTimeMs(), c0 = cpuMs();
+        const long frames = loop.framesDrawn();
+        runFor(seconds);
+        const double t1 = eng::realTimeMs();
+        if (!open || t1 <= t0) return out.errors.push_back("idle: the frame loop ended");
+        fps = static_cast<double>(loop.framesDrawn() - frames) * 1000.0 / (t1 - t0);
+        cpu = (cpuMs() - c0) * 100.0 / (t1 - t0);
     };
     runFor(n.idleSettleS);
-    const long frames = loop.framesDrawn();
-    const double t0 = eng::realTimeMs();
-    runFor(n.idleS);
-    out.idleFramesPerS = static_cast<double>(loop.framesDrawn() - frames) * 1000.0 / (eng::realTimeMs() - t0);
+    measure(n.idleS, out.idleFramesPerS, out.idleCpuPct);
+    SDL_HideWindow(SDL_RenderGetWindow(s.renderer()));
+    runFor(n.idleSettleS / 2);
+    measure(n.idleS / 2, out.hiddenFramesPerS, out.hiddenCpuPct);
 }
 
 // Runs through the levels in a process of its own, so that only the game's memory is counted.
@@ -324,8 +353,10 @@ void printTable(const Figures& f, std::FILE* out) {
     std::fprintf(out, "peak resident memory over the levels: %s\n", fmt(f.peakRssMb, " MiB").c_str());
     std::fprintf(out, "texture memory after the levels: %s (%s of it the drawings')\n", fmt(f.textureMb, " MiB").c_str(),
                  fmt(f.drawingTextureMb, " MiB").c_str());
-    std::fprintf(out, "frames drawn a second on the main menu left alone (%s window): %s\n",
-                 f.windowOnDisplay ? "desktop" : "offscreen", fmt(f.idleFramesPerS, "").c_str());
+    std::fprintf(out, "frames drawn a second on the main menu left alone (%s window): %s, using %s of a core\n",
+                 f.windowOnDisplay ? "desktop" : "offscreen", fmt(f.idleFramesPerS, "").c_str(), fmt(f.idleCpuPct, " %").c_str());
+    std::fprintf(out, "the same with the window hidden: %s, using %s of a core\n", fmt(f.hiddenFramesPerS, "").c_str(),
+                 fmt(f.hiddenCpuPct, " %").c_str());
 }
 
 nlohmann::ordered_json toJson(const Figures& f, const Config& c) {
@@ -352,6 +383,9 @@ nlohmann::ordered_json toJson(const Figures& f, const Config& c) {
     put("menu_cold_ms", f.menuColdMs);
     put("peak_rss_mb", f.peakRssMb);
     put("idle_frames_per_s", f.idleFramesPerS);
+    put("idle_cpu_pct", f.idleCpuPct);
+    put("hidden_frames_per_s", f.hiddenFramesPerS);
+    put("hidden_cpu_pct", f.hiddenCpuPct);
     put("texture_mb", f.textureMb);
     put("drawing_texture_mb", f.drawingTextureMb);
     j["window"] = f.windowOnDisplay ? "desktop" : "offscreen";
