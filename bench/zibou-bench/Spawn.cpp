@@ -72,6 +72,46 @@ bool haveDisplay() {
     return (x && *x) || (w && *w);
 }
 
+PrivateDisplay::~PrivateDisplay() {
+    if (pid_ <= 0) return;
+    kill(static_cast<pid_t>(pid_), SIGTERM);
+    int status = 0;
+    waitpid(static_cast<pid_t>(pid_), &status, 0);
+    unsetenv("DISPLAY");
+}
+
+bool PrivateDisplay::start() {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return false;
+    // The server picks a free display number and writes it on this descriptor once it accepts clients.
+    constexpr int kDisplayFd = 9;
+    std::vector<std::string> args = {"Xvfb", "-displayfd", std::to_string(kDisplayFd), "-screen", "0", "1280x1024x24",
+                                     "-nolisten", "tcp"};
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_adddup2(&fa, fds[1], kDisplayFd);
+    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv = pointers(args);
+    pid_t pid = -1;
+    const int rc = posix_spawnp(&pid, "Xvfb", &fa, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&fa);
+    close(fds[1]);
+    if (rc != 0) {
+        close(fds[0]);
+        return false;
+    }
+    pid_ = pid;
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    char c = 0;
+    while (number.size() < 8 && poll(&p, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) return false;
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    return true;
+}
+
 StartFigure timeFirstFrame(const std::string& zibou, const std::string& probe, const std::string& dataDir) {
     StartFigure fig;
     int fds[2];

@@ -28,4 +28,20 @@ ChildFigure runChild(const std::vector<std::string>& argv);
 // True when a desktop display is there to open a window on; else windows go to SDL's offscreen driver.
 bool haveDisplay();
 
+// A virtual X display of the benchmark's own, for a machine without one: SDL's offscreen driver has
+// no real window, so nothing makes a frame shown there be drawn, and waiting on it for an event polls.
+// While it runs, DISPLAY names it for this process and its children.
+class PrivateDisplay {
+public:
+    PrivateDisplay() = default;
+    ~PrivateDisplay();
+    PrivateDisplay(const PrivateDisplay&) = delete;
+    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+    // False when no X server could be started (none installed).
+    bool start();
+
+private:
+    long pid_ = -1;
+};
+
 }  // namespace bench

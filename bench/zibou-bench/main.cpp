@@ -71,7 +71,7 @@ struct Figures {
     std::vector<LevelFigures> levels;
     std::optional<double> firstFrameMs, firstFrameColdMs, menuMs, menuColdMs, peakRssMb, idleFramesPerS, textureMb,
         drawingTextureMb, idleCpuPct, hiddenFramesPerS, hiddenCpuPct;
-    bool windowOnDisplay = false;
+    std::string window = "offscreen";  // where the windowed figures were taken: desktop, xvfb or offscreen
     std::vector<std::string> errors;
 };
 
@@ -257,8 +257,7 @@ double cpuMs() {
 
 // The real frame loop on the main menu, in a window that nobody touches, then in the same window hidden.
 void measureIdle(const Config& c, const Samples& n, const fs::path& tmp, Figures& out) {
-    out.windowOnDisplay = bench::haveDisplay();
-    if (!out.windowOnDisplay) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (!bench::haveDisplay()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     bench::SessionOptions o = sessionIn(c, tmp / "menu", tmp / "store");
     o.window = true;
     bench::Session s(o);
@@ -348,13 +347,14 @@ void printTable(const Figures& f, std::FILE* out) {
         std::fprintf(out, "%5d %7ld %8.1f %8.2f %8.2f %6.2f %7.2f %5ld %6ld %6ld %8.1f %8.1f\n", l.level, l.objects,
                      l.tickUs, l.drawMs, l.floorMs, l.ratio, l.allocsPerTick, l.allocsMax, l.drawn.quads, l.drawn.calls,
                      l.loadColdMs, l.loadWarmMs);
-    std::fprintf(out, "first frame: %s warm, %s cold\n", fmt(f.firstFrameMs, " ms").c_str(), fmt(f.firstFrameColdMs, " ms").c_str());
+    std::fprintf(out, "start-up to the first frame (%s window): %s warm, %s cold\n", f.window.c_str(),
+                 fmt(f.firstFrameMs, " ms").c_str(), fmt(f.firstFrameColdMs, " ms").c_str());
     std::fprintf(out, "main menu's first frame: %s warm, %s cold\n", fmt(f.menuMs, " ms").c_str(), fmt(f.menuColdMs, " ms").c_str());
     std::fprintf(out, "peak resident memory over the levels: %s\n", fmt(f.peakRssMb, " MiB").c_str());
     std::fprintf(out, "texture memory after the levels: %s (%s of it the drawings')\n", fmt(f.textureMb, " MiB").c_str(),
                  fmt(f.drawingTextureMb, " MiB").c_str());
     std::fprintf(out, "frames drawn a second on the main menu left alone (%s window): %s, using %s of a core\n",
-                 f.windowOnDisplay ? "desktop" : "offscreen", fmt(f.idleFramesPerS, "").c_str(), fmt(f.idleCpuPct, " %").c_str());
+                 f.window.c_str(), fmt(f.idleFramesPerS, "").c_str(), fmt(f.idleCpuPct, " %").c_str());
     std::fprintf(out, "the same with the window hidden: %s, using %s of a core\n", fmt(f.hiddenFramesPerS, "").c_str(),
                  fmt(f.hiddenCpuPct, " %").c_str());
 }
@@ -388,7 +388,7 @@ nlohmann::ordered_json toJson(const Figures& f, const Config& c) {
     put("hidden_cpu_pct", f.hiddenCpuPct);
     put("texture_mb", f.textureMb);
     put("drawing_texture_mb", f.drawingTextureMb);
-    j["window"] = f.windowOnDisplay ? "desktop" : "offscreen";
+    j["window"] = f.window;
     j["quick"] = c.quick;
     j["errors"] = f.errors;
     return j;
@@ -426,10 +426,15 @@ int main(int argc, char** argv) {
         f.levels.push_back(l);
         std::fprintf(stderr, "level %d measured\n", level);
     }
-    measureStart(c, n, tmp, f);
     measureMenu(c, n, tmp, f);
     measureMemory(c, tmp, f);
-    measureIdle(c, n, tmp, f);
+    {
+        bench::PrivateDisplay display;
+        if (bench::haveDisplay()) f.window = "desktop";
+        else if (display.start()) f.window = "xvfb";
+        measureStart(c, n, tmp, f);
+        measureIdle(c, n, tmp, f);
+    }
     std::error_code ec;
     fs::remove_all(tmp, ec);
 
