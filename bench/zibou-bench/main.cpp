@@ -20,8 +20,8 @@
 #include <nlohmann/json.hpp>
 
 #include "AllocationCounter.h"
-#include "SdlCounts.h"
 #include "Floor.h"
+#include "SdlCounts.h"
 #include "Session.h"
 #include "Spawn.h"
 #include "engine/FrameLoop.h"
