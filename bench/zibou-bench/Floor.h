@@ -1,0 +1,32 @@
+// The floor a frame is compared with: a bare SDL loop on the game's own renderer that draws as many
+// quads, covering as much of the drawing area, in one call with one texture, and waits for the frame
+// the same way.
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "SdlCounts.h"
+
+namespace bench {
+
+class Floor {
+public:
+    // Lays out `count.quads` equal squares of `count.area` pixels in all over the drawing area.
+    Floor(SDL_Renderer* r, const DrawCount& count);
+    ~Floor();
+    Floor(const Floor&) = delete;
+    Floor& operator=(const Floor&) = delete;
+
+    // Clears, draws the quads, shows the frame and waits until it is finished.
+    void drawFinished();
+
+private:
+    SDL_Renderer* ren_;
+    SDL_Texture* tex_ = nullptr;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace bench

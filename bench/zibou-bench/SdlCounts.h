@@ -1,0 +1,25 @@
+// What the game hands SDL, counted by the benchmark program standing in for SDL's drawing and texture
+// entry points (each passes the call on unchanged): so the figures are of what the renderer really
+// submits and holds, however it batches, packs or caches.
+#pragma once
+
+#include <cstddef>
+
+namespace bench {
+
+// One frame: how many textured quads, in how many draw calls, covering how much of the drawing area.
+
+struct DrawCount {
+    long calls = 0;
+    long quads = 0;
+    double area = 0;  // pixels, of the parts of the quads that fall inside the drawing area
+};
+
+// Counts the calls made between start and stop; `width` x `height` is the drawing area.
+void startCounting(int width, int height);
+DrawCount stopCounting();
+
+// Bytes of the textures made and not yet destroyed, whatever they hold (drawings, text, pages).
+std::size_t liveTextureBytes();
+
+}  // namespace bench

@@ -1,0 +1,47 @@
+// The figures that need a process of their own: a real start of the game, timed to its first
+// finished frame, and a run whose peak resident memory the system counts apart from the benchmark's.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace bench {
+
+struct StartFigure {
+    double ms = -1;  // from starting the program to its first frame shown and finished; -1 when unknown
+    std::string error;
+};
+
+// Starts `zibou` in a window with its record and raster cache in `dataDir`, the probe library loaded
+// into it, and ends it (as a stop signal does) once the probe has told the time of the first frame.
+StartFigure timeFirstFrame(const std::string& zibou, const std::string& probe, const std::string& dataDir);
+
+struct ChildFigure {
+    long peakKiB = -1;  // the child's peak resident memory
+    std::string out;    // what it wrote on its standard output
+    std::string error;
+};
+
+// Runs `argv` (argv[0] the program) to its end.
+ChildFigure runChild(const std::vector<std::string>& argv);
+
+// True when a desktop display is there to open a window on; else windows go to SDL's offscreen driver.
+bool haveDisplay();
+
+// A virtual X display of the benchmark's own, for a machine without one: SDL's offscreen driver has
+// no real window, so nothing makes a frame shown there be drawn, and waiting on it for an event polls.
+// While it runs, DISPLAY names it for this process and its children.
+class PrivateDisplay {
+public:
+    PrivateDisplay() = default;
+    ~PrivateDisplay();
+    PrivateDisplay(const PrivateDisplay&) = delete;
+    PrivateDisplay& operator=(const PrivateDisplay&) = delete;
+    // False when no X server could be started (none installed).
+    bool start();
+
+private:
+    long pid_ = -1;
+};
+
+}  // namespace bench

@@ -1,0 +1,452 @@
+// zibou-bench: what the game costs on this machine, level by level and as a whole, measured the way a
+// player meets it: draw times wait until the frame is finished, loads run to the level's first
+// finished frame with an empty and with a filled raster cache, start-up is a real start of the
+// program, and memory is the peak of a process of its own. It prints a table and, with --json FILE,
+// writes the same figures.
+#include <SDL.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "AllocationCounter.h"
+#include "Floor.h"
+#include "SdlCounts.h"
+#include "Session.h"
+#include "Spawn.h"
+#include "engine/FrameLoop.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kMiB = 1024.0 * 1024.0;
+
+const char* kUsage =
+    "usage: zibou-bench [--json FILE] [--levels 1,5,16] [--quick] [--zibou PROGRAM]\n"
+    "  --json FILE     also write the figures to FILE as JSON\n"
+    "  --levels LIST   the levels to measure (default: all sixteen)\n"
+    "  --quick         a few samples of each figure, to see that it runs\n"
+    "  --zibou PROGRAM the game program to time at start-up (default: the one built beside it)\n";
+
+// How many samples each figure takes.
+struct Samples {
+    int warmupTicks, ticks, draws, loads, starts, childFrames;
+    double idleSettleS, idleS;
+};
+constexpr Samples kFull{90, 1800, 40, 3, 5, 90, 1.0, 4.0};
+constexpr Samples kQuick{10, 30, 3, 1, 1, 3, 0.2, 0.5};
+
+struct Config {
+    std::vector<int> levels;
+    bool quick = false;
+    std::string json;
+    std::string zibou = ZIBOU_BENCH_PROGRAM;
+    std::string probe = ZIBOU_BENCH_PROBE;
+    std::string assets = ZIBOU_BENCH_ASSETS;
+    // The child that runs through the levels for the peak memory.
+    bool child = false;
+    std::string childDir;
+};
+
+struct LevelFigures {
+    int level = 0;
+    long objects = 0;
+    double tickUs = 0, drawMs = 0, floorMs = 0, ratio = 0, allocsPerTick = 0, loadColdMs = 0, loadWarmMs = 0;
+    long allocsMax = 0;  // in the worst tick
+    bench::DrawCount drawn;
+};
+
+struct Figures {
+    std::vector<LevelFigures> levels;
+    std::optional<double> firstFrameMs, firstFrameColdMs, menuMs, menuColdMs, peakRssMb, idleFramesPerS, textureMb,
+        drawingTextureMb, idleCpuPct, hiddenFramesPerS, hiddenCpuPct;
+    std::string window = "offscreen";  // where the windowed figures were taken: desktop, xvfb or offscreen
+    std::vector<std::string> errors;
+};
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+using Clock = std::chrono::steady_clock;
+double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
+
+bool parseLevels(const std::string& list, std::vector<int>& out) {
+    out.clear();
+    std::stringstream in(list);
+    std::string item;
+    while (std::getline(in, item, ',')) {
+        if (item.empty() || item.size() > 2 || item.find_first_not_of("0123456789") != std::string::npos) return false;
+        const int n = std::stoi(item);
+        if (n < 1 || n > Game::kLevels) return false;
+        if (std::find(out.begin(), out.end(), n) == out.end()) out.push_back(n);
+    }
+    return !out.empty();
+}
+
+std::string levelList(const std::vector<int>& levels) {
+    std::string s;
+    for (int l : levels) s += (s.empty() ? "" : ",") + std::to_string(l);
+    return s;
+}
+
+bool parseArgs(int argc, char** argv, Config& c, std::string& err) {
+    for (int n = 1; n <= Game::kLevels; ++n) c.levels.push_back(n);
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return err = a + " needs a value", false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--quick") c.quick = true;
+        else if (a == "--json") {
+            if (!value(c.json)) return false;
+        } else if (a == "--zibou") {
+            if (!value(c.zibou)) return false;
+        } else if (a == "--levels") {
+            if (!value(v)) return false;
+            if (!parseLevels(v, c.levels)) return err = "--levels wants level numbers from 1 to 16 separated by commas, not " + v, false;
+        } else if (a == "--run-levels-child") {
+            c.child = true;
+            if (!value(c.childDir)) return false;
+        } else return err = "unknown option " + a, false;
+    }
+    return true;
+}
+
+bench::SessionOptions sessionIn(const Config& c, const fs::path& cache, const fs::path& store) {
+    bench::SessionOptions o;
+    o.assets = c.assets;
+    o.cacheDir = cache.string();
+    o.storeDir = store.string();
+    return o;
+}
+
+// From asking for a screen to its first finished frame. The logo is drawn first, as something always
+// is before a level or the menu in play.
+template <class Load>
+double timeLoad(bench::Session& s, Load&& load) {
+    s.drawFinished();
+    const auto t0 = Clock::now();
+    load();
+    s.settle();
+    s.drawFinished();
+    return msSince(t0);
+}
+
+// The steady figures of a level already loaded in `s`: ticks, drawing and the floor.
+void measureSteady(bench::Session& s, const Samples& n, LevelFigures& f) {
+    eng::Engine& e = s.engine();
+    for (int i = 0; i < n.warmupTicks; ++i) e.tick();
+    f.objects = bench::countObjects(e.root());
+    std::vector<double> ticks;
+    ticks.reserve(static_cast<std::size_t>(n.ticks));
+    long allocations = 0;
+    for (int i = 0; i < n.ticks; ++i) {
+        const long before = g_allocations.load(std::memory_order_relaxed);
+        const auto t0 = Clock::now();
+        e.tick();
+        const auto t1 = Clock::now();
+        const long made = g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += made;
+        f.allocsMax = std::max(f.allocsMax, made);
+        ticks.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    }
+    f.tickUs = median(ticks);
+    f.allocsPerTick = static_cast<double>(allocations) / std::max(1, n.ticks);
+
+    // Whatever appeared since the load is rasterised before the timing starts.
+    s.drawFinished();
+    s.drawFinished();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(s.renderer(), &w, &h);
+    bench::startCounting(w, h);
+    s.host().renderFrame();
+    f.drawn = bench::stopCounting();
+    bench::finishFrame(s.renderer());
+    bench::Floor floor(s.renderer(), f.drawn);
+    floor.drawFinished();
+    // Taken in turn, so that a machine whose speed drifts slows both alike.
+    std::vector<double> ours, bare;
+    for (int i = 0; i < n.draws; ++i) {
+        auto t0 = Clock::now();
+        s.drawFinished();
+        ours.push_back(msSince(t0));
+        t0 = Clock::now();
+        floor.drawFinished();
+        bare.push_back(msSince(t0));
+    }
+    f.drawMs = median(ours);
+    f.floorMs = median(bare);
+    f.ratio = f.floorMs > 0 ? f.drawMs / f.floorMs : 0;
+}
+
+bool measureLevel(const Config& c, const Samples& n, const fs::path& tmp, int level, LevelFigures& f, std::string& err) {
+    f.level = level;
+    const fs::path store = tmp / "store";
+    std::vector<double> cold, warm;
+    for (int r = 0; r < n.loads; ++r) {
+        const fs::path cache = tmp / ("level" + std::to_string(level) + "-" + std::to_string(r));
+        bench::Session s(sessionIn(c, cache, store));
+        if (!s.ok()) return err = s.error(), false;
+        cold.push_back(timeLoad(s, [&] { s.game().LoadLevel(level); }));
+    }
+    const fs::path filled = tmp / ("level" + std::to_string(level) + "-0");
+    for (int r = 0; r < n.loads; ++r) {
+        bench::Session s(sessionIn(c, filled, store));
+        if (!s.ok()) return err = s.error(), false;
+        warm.push_back(timeLoad(s, [&] { s.game().LoadLevel(level); }));
+        if (r == n.loads - 1) measureSteady(s, n, f);
+    }
+    f.loadColdMs = median(cold);
+    f.loadWarmMs = median(warm);
+    return true;
+}
+
+void measureMenu(const Config& c, const Samples& n, const fs::path& tmp, Figures& out) {
+    std::vector<double> warm;
+    for (int r = 0; r <= n.loads; ++r) {
+        bench::Session s(sessionIn(c, tmp / "menu", tmp / "store"));
+        if (!s.ok()) return out.errors.push_back("menu: " + s.error());
+        const double ms = timeLoad(s, [&] { s.game().LoadMenuMain(); });
+        if (r == 0) out.menuColdMs = ms;
+        else warm.push_back(ms);
+    }
+    out.menuMs = median(warm);
+}
+
+void measureStart(const Config& c, const Samples& n, const fs::path& tmp, Figures& out) {
+    std::vector<double> cold, warm;
+    // Each cold start in a folder of its own, followed by a warm one in the same folder.
+    for (int r = 0; r < n.starts; ++r) {
+        const fs::path dir = tmp / ("start-" + std::to_string(r));
+        fs::create_directories(dir);
+        for (int pass = 0; pass < 2; ++pass) {
+            const bench::StartFigure f = bench::timeFirstFrame(c.zibou, c.probe, dir.string());
+            if (f.ms < 0) return out.errors.push_back("first frame: " + f.error);
+            (pass == 0 ? cold : warm).push_back(f.ms);
+        }
+    }
+    out.firstFrameColdMs = median(cold);
+    out.firstFrameMs = median(warm);
+}
+
+// CPU time of the whole process (every thread, the driver's included), in milliseconds.
+double cpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0; };
+    return ms(u.ru_utime) + ms(u.ru_stime);
+}
+
+// The real frame loop on the main menu, in a window that nobody touches, then in the same window hidden.
+void measureIdle(const Config& c, const Samples& n, const fs::path& tmp, Figures& out) {
+    if (!bench::haveDisplay()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    bench::SessionOptions o = sessionIn(c, tmp / "menu", tmp / "store");
+    o.window = true;
+    bench::Session s(o);
+    if (!s.ok()) return out.errors.push_back("idle: " + s.error());
+    s.game().LoadMenuMain();
+    s.settle();
+    eng::FrameLoop loop(s.engine(), s.host(), eng::realTimeMs());
+    bool open = true;
+    // Between passes as the program's own loop waits.
+    auto wait = [&] {
+        if (loop.paused()) s.host().waitForEvent(250);
+        else eng::sleepUntilMs(loop.nextTickMs());
+    };
+    auto runFor = [&](double seconds) {
+        const double end = eng::realTimeMs() + seconds * 1000.0;
+        while (open && eng::realTimeMs() < end) {
+            open = loop.step(eng::realTimeMs());
+            if (open) wait();
+        }
+    };
+    // Frames a second and the share of a core used, counted from one pass to another so that the span
+    // holds whole tick periods.
+    auto measure = [&](double seconds, std::optional<double>& fps, std::optional<double>& cpu) {
+        const double t0 = eng::realTimeMs(), c0 = cpuMs();
+        const long frames = loop.framesDrawn();
+        runFor(seconds);
+        const double t1 = eng::realTimeMs();
+        if (!open || t1 <= t0) return out.errors.push_back("idle: the frame loop ended");
+        fps = static_cast<double>(loop.framesDrawn() - frames) * 1000.0 / (t1 - t0);
+        cpu = (cpuMs() - c0) * 100.0 / (t1 - t0);
+    };
+    runFor(n.idleSettleS);
+    measure(n.idleS, out.idleFramesPerS, out.idleCpuPct);
+    SDL_HideWindow(SDL_RenderGetWindow(s.renderer()));
+    runFor(n.idleSettleS / 2);
+    measure(n.idleS / 2, out.hiddenFramesPerS, out.hiddenCpuPct);
+}
+
+// Runs through the levels in a process of its own, so that only the game's memory is counted.
+void measureMemory(const Config& c, const fs::path& tmp, Figures& out) {
+    std::vector<std::string> argv = {"/proc/self/exe", "--run-levels-child", (tmp / "child").string(), "--levels", levelList(c.levels)};
+    if (c.quick) argv.push_back("--quick");
+    const bench::ChildFigure f = bench::runChild(argv);
+    if (f.peakKiB < 0) return out.errors.push_back("memory: " + f.error);
+    out.peakRssMb = static_cast<double>(f.peakKiB) * 1024.0 / kMiB;
+    double all = -1, drawings = -1;
+    if (std::sscanf(f.out.c_str(), "texture_bytes %lf drawing_texture_bytes %lf", &all, &drawings) == 2 && all >= 0) {
+        out.textureMb = all / kMiB;
+        out.drawingTextureMb = drawings / kMiB;
+    } else {
+        out.errors.push_back("memory: the child did not report its textures");
+    }
+}
+
+// The child's side: a few seconds of play in each level, every tick drawn.
+int runLevelsChild(const Config& c, const Samples& n) {
+    const fs::path dir(c.childDir);
+    bench::Session s(sessionIn(c, dir / "cache", dir / "store"));
+    if (!s.ok()) {
+        std::fprintf(stderr, "zibou-bench: %s\n", s.error().c_str());
+        return 1;
+    }
+    s.drawFinished();
+    for (int level : c.levels) {
+        s.game().LoadLevel(level);
+        s.settle();
+        for (int i = 0; i < n.childFrames; ++i) {
+            s.engine().tick();
+            s.drawFinished();
+        }
+    }
+    std::printf("texture_bytes %zu drawing_texture_bytes %zu\n", bench::liveTextureBytes(), s.host().drawingTextureBytes());
+    return 0;
+}
+
+std::string fmt(const std::optional<double>& v, const char* unit, int digits = 1) {
+    if (!v) return "not measured";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f%s", digits, *v, unit);
+    return buf;
+}
+
+void printTable(const Figures& f, std::FILE* out) {
+    std::fprintf(out, "%5s %7s %8s %8s %8s %6s %7s %5s %6s %6s %8s %8s\n", "level", "objects", "tick_us", "draw_ms",
+                 "floor_ms", "ratio", "allocs", "max", "quads", "calls", "cold_ms", "warm_ms");
+    for (const LevelFigures& l : f.levels)
+        std::fprintf(out, "%5d %7ld %8.1f %8.2f %8.2f %6.2f %7.2f %5ld %6ld %6ld %8.1f %8.1f\n", l.level, l.objects,
+                     l.tickUs, l.drawMs, l.floorMs, l.ratio, l.allocsPerTick, l.allocsMax, l.drawn.quads, l.drawn.calls,
+                     l.loadColdMs, l.loadWarmMs);
+    std::fprintf(out, "start-up to the first frame (%s window): %s warm, %s cold\n", f.window.c_str(),
+                 fmt(f.firstFrameMs, " ms").c_str(), fmt(f.firstFrameColdMs, " ms").c_str());
+    std::fprintf(out, "main menu's first frame: %s warm, %s cold\n", fmt(f.menuMs, " ms").c_str(), fmt(f.menuColdMs, " ms").c_str());
+    std::fprintf(out, "peak resident memory over the levels: %s\n", fmt(f.peakRssMb, " MiB").c_str());
+    std::fprintf(out, "texture memory after the levels: %s (%s of it the drawings')\n", fmt(f.textureMb, " MiB").c_str(),
+                 fmt(f.drawingTextureMb, " MiB").c_str());
+    std::fprintf(out, "frames drawn a second on the main menu left alone (%s window): %s, using %s of a core\n",
+                 f.window.c_str(), fmt(f.idleFramesPerS, "").c_str(), fmt(f.idleCpuPct, " %").c_str());
+    std::fprintf(out, "the same with the window hidden: %s, using %s of a core\n", fmt(f.hiddenFramesPerS, "").c_str(),
+                 fmt(f.hiddenCpuPct, " %").c_str());
+}
+
+nlohmann::ordered_json toJson(const Figures& f, const Config& c) {
+    nlohmann::ordered_json j;
+    j["levels"] = nlohmann::ordered_json::array();
+    for (const LevelFigures& l : f.levels)
+        j["levels"].push_back({{"level", l.level},
+                               {"objects", l.objects},
+                               {"tick_us", l.tickUs},
+                               {"draw_ms", l.drawMs},
+                               {"floor_ms", l.floorMs},
+                               {"ratio", l.ratio},
+                               {"allocs_per_tick", l.allocsPerTick},
+                               {"allocs_max_tick", l.allocsMax},
+                               {"load_cold_ms", l.loadColdMs},
+                               {"load_warm_ms", l.loadWarmMs},
+                               {"quads", l.drawn.quads},
+                               {"draw_calls", l.drawn.calls},
+                               {"filled_px", l.drawn.area}});
+    auto put = [&j](const char* key, const std::optional<double>& v) { j[key] = v ? nlohmann::ordered_json(*v) : nullptr; };
+    put("first_frame_ms", f.firstFrameMs);
+    put("first_frame_cold_ms", f.firstFrameColdMs);
+    put("menu_ms", f.menuMs);
+    put("menu_cold_ms", f.menuColdMs);
+    put("peak_rss_mb", f.peakRssMb);
+    put("idle_frames_per_s", f.idleFramesPerS);
+    put("idle_cpu_pct", f.idleCpuPct);
+    put("hidden_frames_per_s", f.hiddenFramesPerS);
+    put("hidden_cpu_pct", f.hiddenCpuPct);
+    put("texture_mb", f.textureMb);
+    put("drawing_texture_mb", f.drawingTextureMb);
+    j["window"] = f.window;
+    j["quick"] = c.quick;
+    j["errors"] = f.errors;
+    return j;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Config c;
+    std::string err;
+    if (argc > 1 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (!parseArgs(argc, argv, c, err)) {
+        std::fprintf(stderr, "zibou-bench: %s\n%s", err.c_str(), kUsage);
+        return 2;
+    }
+    const Samples& n = c.quick ? kQuick : kFull;
+    if (c.child) return runLevelsChild(c, n);
+
+    std::string pattern = (fs::temp_directory_path() / "zibou-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        std::fprintf(stderr, "zibou-bench: cannot make a temporary folder\n");
+        return 1;
+    }
+    const fs::path tmp(pattern);
+    Figures f;
+    for (int level : c.levels) {
+        LevelFigures l;
+        if (!measureLevel(c, n, tmp, level, l, err)) {
+            f.errors.push_back("level " + std::to_string(level) + ": " + err);
+            break;
+        }
+        f.levels.push_back(l);
+        std::fprintf(stderr, "level %d measured\n", level);
+    }
+    measureMenu(c, n, tmp, f);
+    measureMemory(c, tmp, f);
+    {
+        bench::PrivateDisplay display;
+        if (bench::haveDisplay()) f.window = "desktop";
+        else if (display.start()) f.window = "xvfb";
+        measureStart(c, n, tmp, f);
+        measureIdle(c, n, tmp, f);
+    }
+    std::error_code ec;
+    fs::remove_all(tmp, ec);
+
+    printTable(f, stdout);
+    for (const std::string& e : f.errors) std::fprintf(stderr, "zibou-bench: %s\n", e.c_str());
+    if (!c.json.empty()) {
+        std::ofstream out(c.json);
+        out << toJson(f, c).dump(2) << "\n";
+        if (!out) {
+            std::fprintf(stderr, "zibou-bench: cannot write %s\n", c.json.c_str());
+            return 1;
+        }
+    }
+    return f.errors.empty() ? 0 : 1;
+}
