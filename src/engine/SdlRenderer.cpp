@@ -95,10 +95,6 @@ std::size_t SdlRenderer::drawingTextureBytes() const {
     return bytes;
 }
 
-int SdlRenderer::pages() const {
-    return static_cast<int>(std::count_if(pageTex_.begin(), pageTex_.end(), [](SDL_Texture* t) { return t != nullptr; }));
-}
-
 void SdlRenderer::releasePage(int page) {
     if (page < 0 || static_cast<std::size_t>(page) >= pageTex_.size()) return;
     if (SDL_Texture*& t = pageTex_[static_cast<std::size_t>(page)]) {
@@ -153,9 +149,8 @@ void SdlRenderer::collect(const DisplayObject& n, const Matrix& parent, float al
 // Lets go of the pages that hold nothing shown since `liveSince`, or of every page when the screen
 // changed: the pictures shown since then are packed again, and keep their pixels from now on.
 void SdlRenderer::sweep(long liveSince, bool screenChanged) {
-    std::vector<bool> gone(static_cast<std::size_t>(atlas_.pageSlots()), screenChanged);
+    std::vector<bool> gone(static_cast<std::size_t>(atlas_.pageSlots()), true);
     if (!screenChanged) {
-        std::fill(gone.begin(), gone.end(), true);
         for (auto& [_, pic] : pictures_)
             if (pic.lastUsed >= liveSince)
                 for (int k = 0; k < pic.count; ++k)

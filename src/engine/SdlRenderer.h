@@ -59,9 +59,8 @@ public:
     // The drawing area's pixel size.
     void outputSize(int& w, int& h) const;
 
-    // What the last frame cost: its draw calls, and the atlas pages held after it.
+    // The draw calls the last frame took.
     int drawCalls() const { return drawCalls_; }
-    int pages() const;
 
     // Pages are this wide and at most this tall; a larger piece gets a page of its own.
     static constexpr int kPageSide = 2048;
