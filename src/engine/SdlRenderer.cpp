@@ -175,6 +175,27 @@ void SdlRenderer::sweep(long liveSince, bool screenChanged) {
         if (gone[static_cast<std::size_t>(p)] && atlas_.inUse(p)) releasePage(p);
 }
 
+// Cuts a drawing's raster into the pieces worth keeping, with their texels; none when it could not
+// be rasterised, which is not tried again at this scale.
+void SdlRenderer::keepPieces(const SvgInfo& svg, Picture& pic, SDL_Surface* s) {
+    pic.count = 0;
+    if (!s || s->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_LockSurface(s) != 0) return;
+    const auto* px = static_cast<const std::uint8_t*>(s->pixels);
+    const Rect& vb = svg.viewBox;
+    const float kx = vb.w / static_cast<float>(s->w), ky = vb.h / static_cast<float>(s->h);
+    for (const PixelRect& r : paintedPieces(px, s->pitch, s->w, s->h)) {
+        if (pic.count == pic.pieces.size()) break;
+        Piece& piece = pic.pieces[pic.count++];
+        piece = Piece{};
+        piece.dst = {vb.x + static_cast<float>(r.x) * kx, vb.y + static_cast<float>(r.y) * ky, static_cast<float>(r.w) * kx,
+                     static_cast<float>(r.h) * ky};
+        piece.at = {0, 0, r.w + 2, r.h + 2};
+        const std::vector<std::uint32_t> texels = extractPiece(px, s->pitch, s->w, s->h, r);
+        pic.pixels.insert(pic.pixels.end(), texels.begin(), texels.end());
+    }
+    SDL_UnlockSurface(s);
+}
+
 // Rasterises the drawings waiting for it (or takes the pixels they kept) and packs their pieces onto
 // the pages with room, or new ones.
 void SdlRenderer::addPictures() {
@@ -185,37 +206,29 @@ void SdlRenderer::addPictures() {
     };
     std::vector<Job> jobs;
     std::vector<Atlas::Size> sizes;
-    for (const SvgInfo* svg : pending_) {
-        Picture& pic = pictures_[svg];
-        if (pic.pixels.empty()) {
-            pic.count = 0;
-            SDL_Surface* s = rasterizeSvg(*svg, rasterScale_, cacheDir_);
-            if (!s) continue;
-            if (s->format->format == SDL_PIXELFORMAT_RGBA32 && SDL_LockSurface(s) == 0) {
-                const auto* px = static_cast<const std::uint8_t*>(s->pixels);
-                const std::vector<PixelRect> pieces = paintedPieces(px, s->pitch, s->w, s->h);
-                const Rect& vb = svg->viewBox;
-                const float kx = vb.w / static_cast<float>(s->w), ky = vb.h / static_cast<float>(s->h);
-                for (const PixelRect& r : pieces) {
-                    if (pic.count == pic.pieces.size()) break;
-                    Piece& piece = pic.pieces[pic.count++];
-                    piece = Piece{};
-                    piece.dst = {vb.x + static_cast<float>(r.x) * kx, vb.y + static_cast<float>(r.y) * ky,
-                                 static_cast<float>(r.w) * kx, static_cast<float>(r.h) * ky};
-                    piece.at = {0, 0, r.w + 2, r.h + 2};
-                    const std::vector<std::uint32_t> texels = extractPiece(px, s->pitch, s->w, s->h, r);
-                    pic.pixels.insert(pic.pixels.end(), texels.begin(), texels.end());
-                }
-                SDL_UnlockSurface(s);
-            }
-            SDL_FreeSurface(s);
+    // Rasterised a few at a time on every core, so that the full rasters held at once stay few.
+    constexpr std::size_t kChunk = 8;
+    std::vector<RasterRequest> requests;
+    for (std::size_t from = 0; from < pending_.size(); from += kChunk) {
+        const std::size_t to = std::min(pending_.size(), from + kChunk);
+        requests.clear();
+        for (std::size_t i = from; i < to; ++i)
+            if (pictures_[pending_[i]].pixels.empty()) requests.push_back({pending_[i], rasterScale_});
+        std::vector<SDL_Surface*> surfaces = rasterizeSvgs(requests, cacheDir_);
+        surfaces.resize(requests.size(), nullptr);
+        for (std::size_t r = 0; r < requests.size(); ++r) {
+            keepPieces(*requests[r].svg, pictures_[requests[r].svg], surfaces[r]);
+            if (surfaces[r]) SDL_FreeSurface(surfaces[r]);
         }
-        std::size_t offset = 0;
-        for (int k = 0; k < pic.count; ++k) {
-            const PixelRect& at = pic.pieces[static_cast<std::size_t>(k)].at;
-            jobs.push_back({&pic, k, offset});
-            sizes.push_back({at.w, at.h});
-            offset += at.area();
+        for (std::size_t i = from; i < to; ++i) {
+            Picture& pic = pictures_[pending_[i]];
+            std::size_t offset = 0;
+            for (int k = 0; k < pic.count; ++k) {
+                const PixelRect& at = pic.pieces[static_cast<std::size_t>(k)].at;
+                jobs.push_back({&pic, k, offset});
+                sizes.push_back({at.w, at.h});
+                offset += at.area();
+            }
         }
     }
 

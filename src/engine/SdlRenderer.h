@@ -26,6 +26,7 @@
 #include "engine/TextPictures.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
 struct SDL_Vertex;
@@ -95,6 +96,7 @@ private:
 
     void collect(const DisplayObject& n, const Matrix& parent, float alpha);
     void sweep(long liveSince, bool screenChanged);
+    void keepPieces(const SvgInfo& svg, Picture& pic, SDL_Surface* raster);
     void addPictures();
     void releasePage(int page);
     void releaseAll();
