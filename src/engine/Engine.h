@@ -77,6 +77,11 @@ public:
     // when more of the effect are alive at once than ever before.
     void prewarm(std::string_view className, std::size_t count = kPoolPerKind);
 
+    // Counts the screens shown so far: the game calls noteScreenChange when it lets a screen go, so
+    // that a renderer can let go of what only that screen showed.
+    void noteScreenChange() { ++screens_; }
+    unsigned screenSerial() const { return screens_; }
+
     // Time.
     long tickCount() const { return ticks_; }
     double nowMs() const { return static_cast<double>(ticks_) * 1000.0 / kFps; }
@@ -162,6 +167,7 @@ private:
     PixelHitTester* hitTester_ = nullptr;
     std::shared_ptr<DisplayObject> root_;
     long ticks_ = 0;
+    unsigned screens_ = 0;
     float volume_ = 1.0f;
     bool logToStderr_ = false;
 

@@ -45,6 +45,8 @@ public:
     const std::string& rendererName() const;
     // Bytes held by the textures of the art's drawings (four a pixel), for the benchmarks.
     std::size_t drawingTextureBytes() const;
+    // The draw calls the last frame took, for the benchmarks.
+    int drawCalls() const;
     // Draws `text` as a text field of that size and weight is drawn and returns the characters that no
     // font of the host draws; false when the text could not be drawn at all.
     bool drawText(const std::string& text, int px, bool bold, std::u32string& missing);

@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/SdlHost.h"
 #include "engine/SdlText.h"
@@ -11,18 +14,33 @@
 
 namespace eng {
 
+namespace {
+// Spare rows a new page keeps for the drawings met after the first frame that packed it.
+constexpr int kGrowRows = 256;
+}  // namespace
+
 SdlRenderer::SdlRenderer(SdlText& text, std::string cacheDir, float quality)
-    : text_(text), cacheDir_(std::move(cacheDir)), quality_(quality),
-      texts_([](SDL_Texture* t) { SDL_DestroyTexture(t); }, TextPictures::Limits{}) {}
+    : text_(text), cacheDir_(std::move(cacheDir)), quality_(quality), atlas_(kPageSide, kPageSide, kGrowRows),
+      texts_([](SDL_Texture* t) { SDL_DestroyTexture(t); }, TextPictures::Limits{}) {
+    items_.reserve(1024);
+    verts_.reserve(4096);
+}
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [_, t] : textures_)
-        if (t.tex) SDL_DestroyTexture(t.tex);
+    releaseAll();
     texts_.clear();
     if (ren_) SDL_DestroyRenderer(ren_);
 }
 
 bool SdlRenderer::open(SDL_Window* win, bool vsync, std::string& error) {
+#if defined(__GLIBC__)
+    // Rasters and pages come and go in large buffers. glibc raises its threshold for giving memory
+    // straight back to the system each time one is freed, after which the freed buffers stay in the
+    // heap and the resident memory only grows from level to level; a fixed threshold keeps them apart.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+    // Naming a driver turns SDL's own batching off unless it is asked for.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     ren_ = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!ren_) {
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
@@ -38,6 +56,8 @@ bool SdlRenderer::open(SDL_Window* win, bool vsync, std::string& error) {
         if (info.max_texture_width > 0 && info.max_texture_height > 0)
             maxTexture_ = std::min(info.max_texture_width, info.max_texture_height);
     }
+    const int side = std::min(kPageSide, maxTexture_);
+    atlas_ = Atlas(side, maxTexture_, kGrowRows);
     SDL_SetRenderDrawBlendMode(ren_, SDL_BLENDMODE_BLEND);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     layout();
@@ -54,39 +74,42 @@ void SdlRenderer::layout() {
     outputSize(pw, ph);
     const Letterbox box = letterbox(pw, ph);
     scale_ = box.scale, ox_ = box.ox, oy_ = box.oy;
-    rasterScale_ = scale_ * quality_;
+    const float raster = scale_ * quality_;
+    const bool nearest = quality_ < 0.6f;
+    // The pages are packed again at the new scale by the next frame.
+    if (raster != rasterScale_ || nearest != nearest_) releaseAll();
+    rasterScale_ = raster;
+    nearest_ = nearest;
 }
 
 void SdlRenderer::setQuality(float quality) {
     quality_ = quality;
-    if (ren_) layout();  // each picture is rasterised again at the new scale when it is next drawn
+    if (ren_) layout();
 }
 
 std::size_t SdlRenderer::drawingTextureBytes() const {
     std::size_t bytes = 0;
-    for (const auto& [_, t] : textures_) {
-        int w = 0, h = 0;
-        if (t.tex && SDL_QueryTexture(t.tex, nullptr, nullptr, &w, &h) == 0) bytes += static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
-    }
+    for (int p = 0; p < atlas_.pageSlots(); ++p)
+        if (pageTex_[static_cast<std::size_t>(p)])
+            bytes += static_cast<std::size_t>(atlas_.pageWidth(p)) * static_cast<std::size_t>(atlas_.pageHeight(p)) * 4;
     return bytes;
 }
 
-SDL_Texture* SdlRenderer::texture(const SvgInfo& svg) {
-    Tex& t = textures_[&svg];
-    // Also a drawing that would not rasterise at this scale: it is not tried again every frame.
-    if (t.scale == rasterScale_) return t.tex;
-    if (t.tex) SDL_DestroyTexture(t.tex);
-    t.tex = nullptr;
-    t.scale = rasterScale_;
-    if (SDL_Surface* s = rasterizeSvg(svg, rasterScale_, cacheDir_)) {
-        t.tex = SDL_CreateTextureFromSurface(ren_, s);
-        if (t.tex) {
-            SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(t.tex, quality_ < 0.6f ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-        }
-        SDL_FreeSurface(s);
+void SdlRenderer::releasePage(int page) {
+    if (page < 0 || static_cast<std::size_t>(page) >= pageTex_.size()) return;
+    if (SDL_Texture*& t = pageTex_[static_cast<std::size_t>(page)]) {
+        SDL_DestroyTexture(t);
+        t = nullptr;
     }
-    return t.tex;
+    atlas_.release(page);
+}
+
+void SdlRenderer::releaseAll() {
+    for (SDL_Texture* t : pageTex_)
+        if (t) SDL_DestroyTexture(t);
+    pageTex_.clear();
+    atlas_.clear();
+    pictures_.clear();
 }
 
 // Pictures are found by what they show; a field never owns one, so a field that dies leaves
@@ -105,49 +128,221 @@ const SdlRenderer::TextPictures::Entry* SdlRenderer::textTexture(const TextField
     return &texts_.insert(ref, tex, w, h, frameNo_);
 }
 
-void SdlRenderer::quad(SDL_Texture* tex, const Matrix& m, Rect r, float a) {
-    const Matrix d = Matrix{scale_, 0, 0, scale_, ox_, oy_} * m;
-    const Point p[4] = {d.apply({r.x, r.y}), d.apply({r.x + r.w, r.y}), d.apply({r.x + r.w, r.y + r.h}),
-                        d.apply({r.x, r.y + r.h})};
-    const Uint8 al = static_cast<Uint8>(std::clamp(a, 0.0f, 1.0f) * 255.0f + 0.5f);
-    SDL_Vertex v[4];
-    const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    for (int i = 0; i < 4; ++i) {
-        v[i].position = {p[i].x, p[i].y};
-        v[i].color = {255, 255, 255, al};
-        v[i].tex_coord = {uv[i][0], uv[i][1]};
-    }
-    static const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(ren_, tex, v, 4, idx, 6);
-}
-
-void SdlRenderer::draw(const DisplayObject& n, const Matrix& parent, float alpha) {
+void SdlRenderer::collect(const DisplayObject& n, const Matrix& parent, float alpha) {
     if (!n.visible() || n.alpha() <= 0.0f) return;
     const Matrix w = parent * n.localMatrix();
     const float a = alpha * n.alpha();
     if (n.kind() == NodeKind::Shape) {
-        const Shape& sh = static_cast<const Shape&>(n);
-        if (sh.svg())
-            if (SDL_Texture* t = texture(*sh.svg())) quad(t, w, sh.svg()->viewBox, a);
+        if (const SvgInfo* svg = static_cast<const Shape&>(n).svg()) {
+            auto [it, fresh] = pictures_.try_emplace(svg);
+            Picture& pic = it->second;
+            if (fresh) pending_.push_back(svg);
+            pic.lastUsed = frameNo_;
+            items_.push_back({&pic, nullptr, w, a});
+        }
     } else if (n.kind() == NodeKind::Text) {
-        const TextField& tf = static_cast<const TextField&>(n);
-        if (const auto* t = textTexture(tf); t && t->picture) {
+        items_.push_back({nullptr, static_cast<const TextField*>(&n), w, a});
+    }
+    for (auto& c : n.children()) collect(*c, w, a);
+}
+
+// Lets go of the pages that hold nothing shown since `liveSince`, or of every page when the screen
+// changed: the pictures shown since then are packed again, and keep their pixels from now on.
+void SdlRenderer::sweep(long liveSince, bool screenChanged) {
+    std::vector<bool> gone(static_cast<std::size_t>(atlas_.pageSlots()), true);
+    if (!screenChanged) {
+        for (auto& [_, pic] : pictures_)
+            if (pic.lastUsed >= liveSince)
+                for (int k = 0; k < pic.count; ++k)
+                    if (pic.pieces[k].page >= 0) gone[static_cast<std::size_t>(pic.pieces[k].page)] = false;
+    }
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        Picture& pic = it->second;
+        bool lost = false;
+        for (int k = 0; k < pic.count; ++k) lost = lost || (pic.pieces[k].page >= 0 && gone[static_cast<std::size_t>(pic.pieces[k].page)]);
+        if (!lost) {
+            ++it;
+        } else if (pic.lastUsed >= liveSince) {
+            for (int k = 0; k < pic.count; ++k) pic.pieces[k].page = -1;
+            pic.keep = true;
+            pending_.push_back(it->first);
+            ++it;
+        } else {
+            it = pictures_.erase(it);
+        }
+    }
+    for (int p = 0; p < atlas_.pageSlots(); ++p)
+        if (gone[static_cast<std::size_t>(p)] && atlas_.inUse(p)) releasePage(p);
+}
+
+// Cuts a drawing's raster into the pieces worth keeping, with their texels; none when it could not
+// be rasterised, which is not tried again at this scale.
+void SdlRenderer::keepPieces(const SvgInfo& svg, Picture& pic, SDL_Surface* s) {
+    pic.count = 0;
+    if (!s || s->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_LockSurface(s) != 0) return;
+    const auto* px = static_cast<const std::uint8_t*>(s->pixels);
+    const Rect& vb = svg.viewBox;
+    const float kx = vb.w / static_cast<float>(s->w), ky = vb.h / static_cast<float>(s->h);
+    for (const PixelRect& r : paintedPieces(px, s->pitch, s->w, s->h)) {
+        if (pic.count == pic.pieces.size()) break;
+        Piece& piece = pic.pieces[pic.count++];
+        piece = Piece{};
+        piece.dst = {vb.x + static_cast<float>(r.x) * kx, vb.y + static_cast<float>(r.y) * ky, static_cast<float>(r.w) * kx,
+                     static_cast<float>(r.h) * ky};
+        piece.at = {0, 0, r.w + 2, r.h + 2};
+        const std::vector<std::uint32_t> texels = extractPiece(px, s->pitch, s->w, s->h, r);
+        pic.pixels.insert(pic.pixels.end(), texels.begin(), texels.end());
+    }
+    SDL_UnlockSurface(s);
+}
+
+// Rasterises the drawings waiting for it (or takes the pixels they kept) and packs their pieces onto
+// the pages with room, or new ones.
+void SdlRenderer::addPictures() {
+    struct Job {
+        Picture* picture;
+        int piece;
+        std::size_t offset;  // of its texels in the picture's pixels
+    };
+    std::vector<Job> jobs;
+    std::vector<Atlas::Size> sizes;
+    // Rasterised a few at a time on every core, so that the full rasters held at once stay few.
+    constexpr std::size_t kChunk = 8;
+    std::vector<RasterRequest> requests;
+    for (std::size_t from = 0; from < pending_.size(); from += kChunk) {
+        const std::size_t to = std::min(pending_.size(), from + kChunk);
+        requests.clear();
+        for (std::size_t i = from; i < to; ++i)
+            if (pictures_[pending_[i]].pixels.empty()) requests.push_back({pending_[i], rasterScale_});
+        std::vector<SDL_Surface*> surfaces = rasterizeSvgs(requests, cacheDir_);
+        surfaces.resize(requests.size(), nullptr);
+        for (std::size_t r = 0; r < requests.size(); ++r) {
+            keepPieces(*requests[r].svg, pictures_[requests[r].svg], surfaces[r]);
+            if (surfaces[r]) SDL_FreeSurface(surfaces[r]);
+        }
+        for (std::size_t i = from; i < to; ++i) {
+            Picture& pic = pictures_[pending_[i]];
+            std::size_t offset = 0;
+            for (int k = 0; k < pic.count; ++k) {
+                const PixelRect& at = pic.pieces[static_cast<std::size_t>(k)].at;
+                jobs.push_back({&pic, k, offset});
+                sizes.push_back({at.w, at.h});
+                offset += at.area();
+            }
+        }
+    }
+
+    const std::vector<Atlas::Slot> slots = atlas_.place(sizes);
+    if (pageTex_.size() < static_cast<std::size_t>(atlas_.pageSlots())) pageTex_.resize(static_cast<std::size_t>(atlas_.pageSlots()), nullptr);
+    for (int p : atlas_.opened()) {
+        SDL_Texture* t = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, atlas_.pageWidth(p), atlas_.pageHeight(p));
+        if (t) {
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(t, nearest_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        }
+        pageTex_[static_cast<std::size_t>(p)] = t;
+    }
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        Piece& piece = jobs[i].picture->pieces[static_cast<std::size_t>(jobs[i].piece)];
+        const Atlas::Slot& slot = slots[i];
+        SDL_Texture* to = slot.page >= 0 ? pageTex_[static_cast<std::size_t>(slot.page)] : nullptr;
+        const SDL_Rect dst{slot.x, slot.y, piece.at.w, piece.at.h};
+        if (!to || SDL_UpdateTexture(to, &dst, jobs[i].picture->pixels.data() + jobs[i].offset, piece.at.w * 4) != 0) continue;
+        const float pw = static_cast<float>(atlas_.pageWidth(slot.page)), ph = static_cast<float>(atlas_.pageHeight(slot.page));
+        piece.page = slot.page;
+        piece.at.x = slot.x;
+        piece.at.y = slot.y;
+        piece.u0 = static_cast<float>(slot.x + 1) / pw;
+        piece.v0 = static_cast<float>(slot.y + 1) / ph;
+        piece.u1 = static_cast<float>(slot.x + piece.at.w - 1) / pw;
+        piece.v1 = static_cast<float>(slot.y + piece.at.h - 1) / ph;
+    }
+    for (const SvgInfo* svg : pending_)
+        if (Picture& pic = pictures_[svg]; !pic.keep) std::vector<std::uint32_t>().swap(pic.pixels);
+    pending_.clear();
+}
+
+void SdlRenderer::pushQuad(const Matrix& m, const Rect& r, float u0, float v0, float u1, float v1, std::uint8_t alpha) {
+    const Point p[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x + r.w, r.y + r.h}),
+                        m.apply({r.x, r.y + r.h})};
+    const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    for (int i = 0; i < 4; ++i) {
+        SDL_Vertex v;
+        v.position = {p[i].x, p[i].y};
+        v.color = {255, 255, 255, alpha};
+        v.tex_coord = {uv[i][0], uv[i][1]};
+        verts_.push_back(v);
+    }
+}
+
+void SdlRenderer::flush() {
+    const std::size_t n = verts_.size() - runStart_;
+    if (n > 0 && runTex_) {
+        const std::size_t quads = n / 4;
+        // The index list only grows, to the longest run seen.
+        for (std::size_t q = quadIndices_.size() / 6; q < quads; ++q) {
+            const int b = static_cast<int>(q * 4);
+            quadIndices_.insert(quadIndices_.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
+        }
+        SDL_RenderGeometry(ren_, runTex_, verts_.data() + runStart_, static_cast<int>(n), quadIndices_.data(),
+                           static_cast<int>(quads * 6));
+        ++drawCalls_;
+    }
+    runStart_ = verts_.size();
+}
+
+void SdlRenderer::emit() {
+    verts_.clear();
+    runStart_ = 0;
+    runTex_ = nullptr;
+    drawCalls_ = 0;
+    const auto use = [&](SDL_Texture* tex) {
+        if (tex == runTex_) return;
+        flush();
+        runTex_ = tex;
+    };
+    for (const Item& it : items_) {
+        const auto al = static_cast<std::uint8_t>(std::clamp(it.alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
+        if (it.picture) {
+            for (int k = 0; k < it.picture->count; ++k) {
+                const Piece& p = it.picture->pieces[static_cast<std::size_t>(k)];
+                SDL_Texture* tex = p.page >= 0 ? pageTex_[static_cast<std::size_t>(p.page)] : nullptr;
+                if (!tex) continue;
+                use(tex);
+                pushQuad(it.m, p.dst, p.u0, p.v0, p.u1, p.v1, al);
+            }
+        } else if (const auto* t = textTexture(*it.text); t && t->picture) {
+            const TextField& tf = *it.text;
             const float tw = static_cast<float>(t->w) / scale_, th = static_cast<float>(t->h) / scale_;
             float x0 = 0;
             if (tf.spec().align == TextAlign::Center) x0 = -tw / 2;
             if (tf.spec().align == TextAlign::Right) x0 = -tw;
-            quad(t->picture, w, {x0, 0, tw, th}, a);
+            use(t->picture);
+            pushQuad(it.m, {x0, 0, tw, th}, 0, 0, 1, 1, al);
         }
     }
-    for (auto& c : n.children()) draw(*c, w, a);
+    flush();
 }
 
 void SdlRenderer::render(const DisplayObject* root, bool present) {
     if (!ren_) return;
     ++frameNo_;
+    items_.clear();
+    if (root) {
+        collect(*root, Matrix{scale_, 0, 0, scale_, ox_, oy_}, 1.0f);
+        // A new screen: what the old one alone showed goes.
+        if (const unsigned screen = root->engine().screenSerial(); screen != screen_) {
+            screen_ = screen;
+            sweep(frameNo_, true);
+        } else if (drawingTextureBytes() > kPageBudget && frameNo_ - lastBudgetSweep_ > kIdleFrames) {
+            lastBudgetSweep_ = frameNo_;
+            sweep(frameNo_ - kIdleFrames, false);
+        }
+    }
+    if (!pending_.empty()) addPictures();
     SDL_SetRenderDrawColor(ren_, 16, 12, 28, 255);
     SDL_RenderClear(ren_);
-    if (root) draw(*root, Matrix{}, 1.0f);
+    emit();
     texts_.dropIdle(frameNo_);
     if (present) SDL_RenderPresent(ren_);
 }

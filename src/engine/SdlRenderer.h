@@ -1,19 +1,35 @@
 // SdlRenderer: draws the display tree letterboxed into a window through SDL's OpenGL renderer.
-// Drawings are rasterised at the display scale when first drawn and kept as textures (and on disk,
-// keyed by their content and scale, so that a second start does not rasterise again); text fields'
-// pictures are found by what they show.
+// Drawings are rasterised at the display scale when first drawn (and kept on disk, keyed by their
+// content and scale, so that a second start does not rasterise again), trimmed to what they paint and
+// packed on shared atlas pages: all the drawings a frame meets for the first time are rasterised and
+// packed together before it is drawn, so a new screen's first frame is complete. A frame is drawn in
+// stacking order with one draw call per run of pieces on the same page; text fields' pictures are
+// found by what they show and drawn from textures of their own.
+//
+// Memory: when the screen changes every page goes, and the new screen's first frame packs afresh all
+// it shows. The pictures that frame still shows from the screen before (the frame, the heads-up
+// display, a transition, a character every level has) keep their trimmed pixels from then on, so
+// that they are packed again without rasterising; they let them go at the first change of screen
+// that does not show them. Past a budget, pages holding nothing shown for a while go too. A steady
+// frame allocates nothing.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/Atlas.h"
 #include "engine/Engine.h"
 #include "engine/TextPictures.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
+struct SDL_Vertex;
 
 namespace eng {
 
@@ -39,22 +55,55 @@ public:
     // Draws the tree into the back buffer, and shows it when `present`.
     void render(const DisplayObject* root, bool present);
     bool screenshot(const DisplayObject* root, const std::string& pngPath);
-    // Bytes held by the textures of the art's drawings (four a pixel).
+    // Bytes held by the atlas pages of the art's drawings (four a texel).
     std::size_t drawingTextureBytes() const;
     // The drawing area's pixel size.
     void outputSize(int& w, int& h) const;
 
+    // The draw calls the last frame took.
+    int drawCalls() const { return drawCalls_; }
+
+    // Pages are this wide and at most this tall; a larger piece gets a page of its own.
+    static constexpr int kPageSide = 2048;
+    // Past this many bytes of pages, what has not been shown for kIdleFrames frames is let go.
+    static constexpr std::size_t kPageBudget = std::size_t{128} << 20;
+    static constexpr long kIdleFrames = 150;
+
 private:
-    struct Tex {
-        SDL_Texture* tex = nullptr;
-        float scale = 0;
+    struct Piece {
+        int page = -1;  // -1: not drawn (it could not be placed)
+        PixelRect at;   // on the page, its border included
+        Rect dst;       // in the drawing's own units
+        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    };
+    // A drawing at the present raster scale. No pieces once rasterised: nothing to draw (wholly
+    // transparent, or it would not rasterise, and is not tried again at this scale).
+    struct Picture {
+        long lastUsed = 0;
+        bool keep = false;  // shown by the last two screens: its pixels stay for the next page
+        std::uint8_t count = 0;
+        std::array<Piece, 4> pieces;
+        std::vector<std::uint32_t> pixels;  // each piece's texels in turn, border included, while kept
+    };
+    // One entry of the frame's list, in stacking order.
+    struct Item {
+        const Picture* picture = nullptr;
+        const TextField* text = nullptr;
+        Matrix m;  // to the drawing area's pixels
+        float alpha = 1;
     };
     using TextPictures = TextPictureCache<SDL_Texture*>;
 
-    SDL_Texture* texture(const SvgInfo& svg);
+    void collect(const DisplayObject& n, const Matrix& parent, float alpha);
+    void sweep(long liveSince, bool screenChanged);
+    void keepPieces(const SvgInfo& svg, Picture& pic, SDL_Surface* raster);
+    void addPictures();
+    void releasePage(int page);
+    void releaseAll();
+    void emit();
+    void pushQuad(const Matrix& m, const Rect& r, float u0, float v0, float u1, float v1, std::uint8_t alpha);
+    void flush();
     const TextPictures::Entry* textTexture(const TextField& tf);
-    void quad(SDL_Texture* tex, const Matrix& m, Rect r, float a);
-    void draw(const DisplayObject& n, const Matrix& parent, float alpha);
 
     SdlText& text_;
     std::string cacheDir_;
@@ -64,9 +113,24 @@ private:
     int maxTexture_ = 4096;
     float scale_ = 1, ox_ = 0, oy_ = 0;  // stage to drawing area
     float rasterScale_ = 1;
+    bool nearest_ = false;
     long frameNo_ = 0;
-    std::unordered_map<const SvgInfo*, Tex> textures_;
+    unsigned screen_ = 0;
+    long lastBudgetSweep_ = 0;
+    int drawCalls_ = 0;
+
+    Atlas atlas_;
+    std::vector<SDL_Texture*> pageTex_;  // by atlas page
+    std::unordered_map<const SvgInfo*, Picture> pictures_;
     TextPictures texts_;
+
+    // Kept across frames, so that a steady frame allocates nothing.
+    std::vector<Item> items_;
+    std::vector<const SvgInfo*> pending_;
+    std::vector<SDL_Vertex> verts_;
+    std::vector<int> quadIndices_;
+    std::size_t runStart_ = 0;
+    SDL_Texture* runTex_ = nullptr;
 };
 
 }  // namespace eng

@@ -67,7 +67,10 @@ void Game::place(Clip& layer, const std::shared_ptr<Clip>& obj, float x, float y
     if (x != 0 || y != 0) obj->setPosition(x, y);
 }
 
-void Game::ClearMainContainer() { clearLayer(*ContainerMain); }
+void Game::ClearMainContainer() {
+    clearLayer(*ContainerMain);
+    engine().noteScreenChange();
+}
 void Game::ClearInterfaceContainer() { clearLayer(*ContainerInterface); }
 void Game::ClearTransitionContainer() { clearLayer(*ContainerTransition); }
 void Game::ClearPopUpContainer() { clearLayer(*ContainerPopUp); }
