@@ -77,4 +77,15 @@ void Floor::drawFinished() {
     finishFrame(ren_);
 }
 
+void drawRecordedFinished(SDL_Renderer* r, const std::vector<RecordedCall>& calls) {
+    if (!r) return;
+    SDL_SetRenderDrawColor(r, 16, 12, 28, 255);
+    SDL_RenderClear(r);
+    for (const RecordedCall& c : calls)
+        SDL_RenderGeometry(r, c.texture, c.vertices.data(), static_cast<int>(c.vertices.size()),
+                           c.indices.empty() ? nullptr : c.indices.data(), static_cast<int>(c.indices.size()));
+    SDL_RenderPresent(r);
+    finishFrame(r);
+}
+
 }  // namespace bench

@@ -118,12 +118,20 @@ Fn next(const char* name) {
 
 }  // namespace
 
+std::vector<RecordedCall>& recorded() {
+    static std::vector<RecordedCall> calls;
+    return calls;
+}
+
 void startCounting(int width, int height) {
     gCount = {};
+    recorded().clear();
     gWidth = width;
     gHeight = height;
     gCounting = true;
 }
+
+const std::vector<RecordedCall>& recordedCalls() { return recorded(); }
 
 DrawCount stopCounting() {
     gCounting = false;
@@ -171,8 +179,10 @@ void SDL_DestroyRenderer(SDL_Renderer* r) {
 int SDL_RenderGeometry(SDL_Renderer* r, SDL_Texture* t, const SDL_Vertex* v, int nv, const int* idx, int ni) {
     using Fn = int (*)(SDL_Renderer*, SDL_Texture*, const SDL_Vertex*, int, const int*, int);
     static const Fn real = bench::next<Fn>("SDL_RenderGeometry");
-    if (bench::gCounting && v && nv > 0)
+    if (bench::gCounting && v && nv > 0) {
         bench::countTriangles(&v[0].position.x, static_cast<int>(sizeof(SDL_Vertex)), nv, idx, ni, 4);
+        bench::recorded().push_back({t, std::vector<SDL_Vertex>(v, v + nv), idx ? std::vector<int>(idx, idx + ni) : std::vector<int>{}});
+    }
     return real ? real(r, t, v, nv, idx, ni) : -1;
 }
 

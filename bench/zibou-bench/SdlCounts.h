@@ -3,7 +3,10 @@
 // submits and holds, however it batches, packs or caches.
 #pragma once
 
+#include <SDL.h>
+
 #include <cstddef>
+#include <vector>
 
 namespace bench {
 
@@ -15,9 +18,18 @@ struct DrawCount {
     double area = 0;  // pixels, of the parts of the quads that fall inside the drawing area
 };
 
-// Counts the calls made between start and stop; `width` x `height` is the drawing area.
+// One textured draw call of a counted frame, kept so that the same sprites can be drawn again bare.
+struct RecordedCall {
+    SDL_Texture* texture = nullptr;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};
+
+// Counts the calls made between start and stop; `width` x `height` is the drawing area. The
+// SDL_RenderGeometry calls of that span are recorded (recordedCalls) until the next start.
 void startCounting(int width, int height);
 DrawCount stopCounting();
+const std::vector<RecordedCall>& recordedCalls();
 
 // Bytes of the textures made and not yet destroyed, whatever they hold (drawings, text, pages).
 std::size_t liveTextureBytes();

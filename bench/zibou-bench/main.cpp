@@ -62,7 +62,7 @@ struct Config {
 struct LevelFigures {
     int level = 0;
     long objects = 0;
-    double tickUs = 0, drawMs = 0, floorMs = 0, ratio = 0, allocsPerTick = 0, loadColdMs = 0, loadWarmMs = 0;
+    double tickUs = 0, drawMs = 0, floorMs = 0, ratio = 0, replayMs = 0, replayRatio = 0, allocsPerTick = 0, loadColdMs = 0, loadWarmMs = 0;
     long allocsMax = 0;  // in the worst tick
     bench::DrawCount drawn;
 };
@@ -180,10 +180,12 @@ void measureSteady(bench::Session& s, const Samples& n, LevelFigures& f) {
     s.host().renderFrame();
     f.drawn = bench::stopCounting();
     bench::finishFrame(s.renderer());
+    const std::vector<bench::RecordedCall> calls = bench::recordedCalls();
     bench::Floor floor(s.renderer(), f.drawn);
     floor.drawFinished();
-    // Taken in turn, so that a machine whose speed drifts slows both alike.
-    std::vector<double> ours, bare;
+    bench::drawRecordedFinished(s.renderer(), calls);
+    // Taken in turn, so that a machine whose speed drifts slows all alike.
+    std::vector<double> ours, bare, replayed;
     for (int i = 0; i < n.draws; ++i) {
         auto t0 = Clock::now();
         s.drawFinished();
@@ -191,10 +193,15 @@ void measureSteady(bench::Session& s, const Samples& n, LevelFigures& f) {
         t0 = Clock::now();
         floor.drawFinished();
         bare.push_back(msSince(t0));
+        t0 = Clock::now();
+        bench::drawRecordedFinished(s.renderer(), calls);
+        replayed.push_back(msSince(t0));
     }
     f.drawMs = median(ours);
     f.floorMs = median(bare);
     f.ratio = f.floorMs > 0 ? f.drawMs / f.floorMs : 0;
+    f.replayMs = median(replayed);
+    f.replayRatio = f.replayMs > 0 ? f.drawMs / f.replayMs : 0;
 }
 
 bool measureLevel(const Config& c, const Samples& n, const fs::path& tmp, int level, LevelFigures& f, std::string& err) {
@@ -341,11 +348,11 @@ std::string fmt(const std::optional<double>& v, const char* unit, int digits = 1
 }
 
 void printTable(const Figures& f, std::FILE* out) {
-    std::fprintf(out, "%5s %7s %8s %8s %8s %6s %7s %5s %6s %6s %8s %8s\n", "level", "objects", "tick_us", "draw_ms",
-                 "floor_ms", "ratio", "allocs", "max", "quads", "calls", "cold_ms", "warm_ms");
+    std::fprintf(out, "%5s %7s %8s %8s %8s %6s %9s %6s %7s %5s %6s %6s %8s %8s\n", "level", "objects", "tick_us", "draw_ms",
+                 "floor_ms", "ratio", "replay_ms", "replay", "allocs", "max", "quads", "calls", "cold_ms", "warm_ms");
     for (const LevelFigures& l : f.levels)
-        std::fprintf(out, "%5d %7ld %8.1f %8.2f %8.2f %6.2f %7.2f %5ld %6ld %6ld %8.1f %8.1f\n", l.level, l.objects,
-                     l.tickUs, l.drawMs, l.floorMs, l.ratio, l.allocsPerTick, l.allocsMax, l.drawn.quads, l.drawn.calls,
+        std::fprintf(out, "%5d %7ld %8.1f %8.2f %8.2f %6.2f %9.2f %6.2f %7.2f %5ld %6ld %6ld %8.1f %8.1f\n", l.level, l.objects,
+                     l.tickUs, l.drawMs, l.floorMs, l.ratio, l.replayMs, l.replayRatio, l.allocsPerTick, l.allocsMax, l.drawn.quads, l.drawn.calls,
                      l.loadColdMs, l.loadWarmMs);
     std::fprintf(out, "start-up to the first frame (%s window): %s warm, %s cold\n", f.window.c_str(),
                  fmt(f.firstFrameMs, " ms").c_str(), fmt(f.firstFrameColdMs, " ms").c_str());
@@ -369,6 +376,8 @@ nlohmann::ordered_json toJson(const Figures& f, const Config& c) {
                                {"draw_ms", l.drawMs},
                                {"floor_ms", l.floorMs},
                                {"ratio", l.ratio},
+                               {"replay_ms", l.replayMs},
+                               {"replay_ratio", l.replayRatio},
                                {"allocs_per_tick", l.allocsPerTick},
                                {"allocs_max_tick", l.allocsMax},
                                {"load_cold_ms", l.loadColdMs},

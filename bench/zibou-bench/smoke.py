@@ -5,7 +5,7 @@ import math
 import subprocess
 import sys
 
-LEVEL_FIELDS = ["level", "objects", "tick_us", "draw_ms", "floor_ms", "ratio", "allocs_per_tick",
+LEVEL_FIELDS = ["level", "objects", "tick_us", "draw_ms", "floor_ms", "ratio", "replay_ms", "replay_ratio", "allocs_per_tick",
                 "load_cold_ms", "load_warm_ms"]
 FIELDS = ["first_frame_ms", "first_frame_cold_ms", "menu_ms", "peak_rss_mb", "idle_frames_per_s", "texture_mb"]
 
