@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libraries the web build links (FreeType, HarfBuzz, SDL2, SDL2_image, SDL2_mixer and
-# SDL2_ttf) for WebAssembly from Debian's source packages, as static libraries with only what the
-# game uses: MP3 through the mixer's own decoder, PNG through SDL_image's own loader and saver, SVG
+# Builds the libraries the web build links (FreeType, HarfBuzz, SDL2, SDL2_image, SDL2_mixer,
+# SDL2_ttf and pugixml) for WebAssembly from Debian's source packages, as static libraries with only
+# what the game uses: MP3 through the mixer's own decoder, PNG through SDL_image's own loader and saver, SVG
 # through its own rasteriser, HarfBuzz shaping for SDL_ttf.
 #
 # The result goes to a cache outside the work tree, ${XDG_CACHE_HOME:-$HOME/.cache}/zibou-web/KEY,
@@ -15,7 +15,7 @@ set -euo pipefail
 
 script="$(readlink -f "$0")"
 root="${XDG_CACHE_HOME:-$HOME/.cache}/zibou-web"
-packages=(freetype harfbuzz libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf)
+packages=(freetype harfbuzz libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf pugixml)
 jobs="$(nproc)"
 
 say() { echo "build-deps: $*" >&2; }
@@ -82,11 +82,10 @@ srcdir() { find "$work/src" -maxdepth 1 -type d -name "$1-[0-9]*" | head -n 1; }
 
 # One library: configure for wasm against what is already in the prefix, build, install.
 build_one() {
-  local name=$1 dir
+  local name=$1 dir start=$SECONDS
   shift
   dir="$(srcdir "$name")"
   [ -n "$dir" ] || fail "finding the source of $name"
-  say "building $name ($(basename "$dir"))"
   emcmake cmake -S "$dir" -B "$work/build/$name" -G Ninja -Wno-dev \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
@@ -94,6 +93,7 @@ build_one() {
     "$@" >>"$log" 2>&1 || fail "configuring $name"
   cmake --build "$work/build/$name" -j "$jobs" >>"$log" 2>&1 || fail "building $name"
   cmake --install "$work/build/$name" >>"$log" 2>&1 || fail "installing $name"
+  say "built $(basename "$dir") in $((SECONDS - start)) s"
 }
 
 build_one freetype -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
@@ -113,6 +113,7 @@ build_one libsdl2-mixer -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2M
   -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF \
   -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=OFF
 build_one libsdl2-ttf -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=ON
+build_one pugixml -DPUGIXML_BUILD_TESTS=OFF
 
 # Only the finished prefix stays; older keys and this build's sources go.
 touch "$prefix/.complete"
