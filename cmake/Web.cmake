@@ -117,6 +117,7 @@ add_custom_command(OUTPUT "${site}/index.html"
           --page "${CMAKE_SOURCE_DIR}/web" --icon "${CMAKE_SOURCE_DIR}/dist/zibou-icon.svg" --out "${site}"
   DEPENDS ${ZIBOU_PAGE_FILES} "${CMAKE_SOURCE_DIR}/dist/zibou-icon.svg" "${CMAKE_SOURCE_DIR}/tools/web/make_page.py"
   COMMENT "Writing the page" VERBATIM)
+add_custom_target(zibou_web_fonts DEPENDS "${fonts}/fonts.stamp")
 add_custom_target(zibou_web_site ALL DEPENDS "${site}/packages.json" "${site}/index.html")
 
 if(BUILD_TESTING)

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the web build's fonts: each face the text pictures use, cut down to the characters that the
-string tables and the art's texts hold (plus printable ASCII for counters and sums), so that the page
-downloads a few hundred kilobytes instead of tens of megabytes.
+string tables and the art's texts hold, plus printable ASCII for counters and sums (and in the
+Japanese face all the kana, so that a name written by code is drawn too). The page then downloads a
+few hundred kilobytes of fonts instead of tens of megabytes.
 
 The faces are found on the build machine through fontconfig (fc-match), as the desktop game finds
 them; the output names are the ones src/engine/web/FontsWeb.cpp maps the families to.
@@ -15,14 +16,15 @@ import subprocess
 import sys
 import xml.etree.ElementTree as ET
 
-# Output file (without weight and suffix), fontconfig family, suffix.
+KANA = [chr(c) for c in list(range(0x3041, 0x3097)) + list(range(0x30A1, 0x30FB))]
+# Output file (without weight and suffix), fontconfig family, suffix, characters beyond the texts'.
 FACES = [
-    ("NotoSans", "Noto Sans", ".ttf"),
-    ("NotoSansCJKjp", "Noto Sans CJK JP", ".otf"),
-    ("NotoSansCJKkr", "Noto Sans CJK KR", ".otf"),
-    ("NotoSansCJKsc", "Noto Sans CJK SC", ".otf"),
-    ("NotoSansThai", "Noto Sans Thai", ".ttf"),
-    ("NotoSansDevanagari", "Noto Sans Devanagari", ".ttf"),
+    ("NotoSans", "Noto Sans", ".ttf", []),
+    ("NotoSansCJKjp", "Noto Sans CJK JP", ".otf", KANA),
+    ("NotoSansCJKkr", "Noto Sans CJK KR", ".otf", []),
+    ("NotoSansCJKsc", "Noto Sans CJK SC", ".otf", []),
+    ("NotoSansThai", "Noto Sans Thai", ".ttf", []),
+    ("NotoSansDevanagari", "Noto Sans Devanagari", ".ttf", []),
 ]
 MAX_FILE_BYTES = 16 << 20
 
@@ -77,8 +79,8 @@ def main():
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
     chars = used_characters(args.assets)
-    unicodes = ",".join(f"U+{ord(c):04X}" for c in chars)
-    for stem, family, suffix in FACES:
+    for stem, family, suffix, extra in FACES:
+        unicodes = ",".join(f"U+{ord(c):04X}" for c in sorted(set(chars) | set(extra)))
         for weight in ("Regular", "Bold"):
             path, index = find_face(family, weight == "Bold")
             out = os.path.join(args.out, f"{stem}-{weight}{suffix}")

@@ -1,6 +1,9 @@
 // The browser's font lookup: no fontconfig there, so each family maps to a file that the page's data
-// holds under /fonts (subset to the characters the game's texts use when the data is packed).
+// holds under /fonts (subset to the characters the game's texts use when the data is packed), or
+// under the folder ZIBOU_FONTS names (the unit tests' run under node).
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "engine/SdlText.h"
 
@@ -16,23 +19,28 @@ struct WebFont {
 
 // The families the text pictures ask for, in the files the web build packs.
 constexpr WebFont kFonts[] = {
-    {"Noto Sans", "/fonts/NotoSans-Regular.ttf", "/fonts/NotoSans-Bold.ttf"},
-    {"Noto Sans CJK JP", "/fonts/NotoSansCJKjp-Regular.otf", "/fonts/NotoSansCJKjp-Bold.otf"},
-    {"Noto Sans CJK KR", "/fonts/NotoSansCJKkr-Regular.otf", "/fonts/NotoSansCJKkr-Bold.otf"},
-    {"Noto Sans CJK SC", "/fonts/NotoSansCJKsc-Regular.otf", "/fonts/NotoSansCJKsc-Bold.otf"},
-    {"Noto Sans Thai", "/fonts/NotoSansThai-Regular.ttf", "/fonts/NotoSansThai-Bold.ttf"},
-    {"Noto Sans Devanagari", "/fonts/NotoSansDevanagari-Regular.ttf", "/fonts/NotoSansDevanagari-Bold.ttf"},
+    {"Noto Sans", "NotoSans-Regular.ttf", "NotoSans-Bold.ttf"},
+    {"Noto Sans CJK JP", "NotoSansCJKjp-Regular.otf", "NotoSansCJKjp-Bold.otf"},
+    {"Noto Sans CJK KR", "NotoSansCJKkr-Regular.otf", "NotoSansCJKkr-Bold.otf"},
+    {"Noto Sans CJK SC", "NotoSansCJKsc-Regular.otf", "NotoSansCJKsc-Bold.otf"},
+    {"Noto Sans Thai", "NotoSansThai-Regular.ttf", "NotoSansThai-Bold.ttf"},
+    {"Noto Sans Devanagari", "NotoSansDevanagari-Regular.ttf", "NotoSansDevanagari-Bold.ttf"},
 };
+
+std::string fontFolder() {
+    const char* dir = std::getenv("ZIBOU_FONTS");
+    return dir && *dir && std::strlen(dir) < 4096 ? dir : "/fonts";
+}
 
 }  // namespace
 
 FontFile findFontFile(const char* family, bool bold) {
     FontFile out;
     if (!family) return out;
+    const WebFont* face = &kFonts[0];  // an unknown family gets the Latin face, as fontconfig's default
     for (const WebFont& f : kFonts)
-        if (std::strcmp(f.family, family) == 0) out.path = bold ? f.bold : f.regular;
-    // An unknown family falls back to the Latin face, as fontconfig would to its default.
-    if (out.path.empty()) out.path = bold ? kFonts[0].bold : kFonts[0].regular;
+        if (std::strcmp(f.family, family) == 0) face = &f;
+    out.path = fontFolder() + "/" + (bold ? face->bold : face->regular);
     return out;
 }
 
