@@ -3,8 +3,8 @@
 #   ./zibou.sh play [game options...]   build the game and its sounds and start it in a window
 #   ./zibou.sh test                     build everything and run every test
 #   ./zibou.sh install PREFIX           build the game and install it under PREFIX (bin/, share/)
-#   ./zibou.sh web [--serve]            build the game for web browsers into build-web/site (and
-#                                       serve that folder on 127.0.0.1:8080)
+#   ./zibou.sh web [--serve|--test]     build the game for web browsers into build-web/site (and
+#                                       serve that folder on 127.0.0.1:8080, or run the web tests)
 # ZIBOU_WERROR=ON makes warnings errors (CI does); ZIBOU_EXTRA_PACKAGES names more Debian packages
 # to install first (CI's clang).
 set -euo pipefail
@@ -22,7 +22,9 @@ test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth desktop-fil
 # What the web build needs: emscripten, the tools that fetch and build the libraries' Debian sources,
 # and those that cut the fonts down and draw the icons; its tests add a browser and node's package manager.
 web_packages=(emscripten dpkg-dev debian-archive-keyring fonttools fontconfig librsvg2-bin googletest)
-web_test_packages=(chromium npm nodejs)
+web_test_packages=(chromium)
+# A machine's own node may bring npm with it, and then conflicts with Debian's npm package.
+command -v npm >/dev/null || web_test_packages+=(npm)
 
 install_missing() {
   local missing=()
@@ -54,10 +56,12 @@ build() {
 build_web() {
   local deps sounds=""
   deps="$(tools/web/build-deps.sh)"
+  local desktop=""
   [ -f build/data/sounds.stamp ] && sounds="$PWD/build/data"
+  [ -x build/zibou ] && desktop="$PWD/build/zibou"
   emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DZIBOU_WEB=ON \
     -DZIBOU_WEB_DEPS="$deps" -DZIBOU_SOUND_DATA_DIR="$sounds" -DZIBOU_WERROR="${ZIBOU_WERROR:-OFF}" \
-    -DBUILD_TESTING="$1" >/dev/null
+    -DBUILD_TESTING="$1" -DZIBOU_DESKTOP_ZIBOU="$desktop" >/dev/null
   cmake --build build-web -j "$(nproc)"
 }
 
@@ -93,6 +97,15 @@ case "$cmd" in
       fonts-noto-core fonts-noto-cjk "${web_packages[@]}")
     install_missing
     export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+    if [ "${1:-}" = "--test" ]; then
+      # The unit tests under node and the page in headless Chromium, compared with the desktop
+      # build's pictures when there is one.
+      packages+=("${web_test_packages[@]}")
+      install_missing
+      build_web ON
+      ctest --test-dir build-web -L web -j "$(nproc)" --output-on-failure
+      exit
+    fi
     build_web OFF
     echo "The web build is in build-web/site: serve that folder with any static web server."
     if [ "${1:-}" = "--serve" ]; then
@@ -100,7 +113,7 @@ case "$cmd" in
     fi
     ;;
   *)
-    echo "usage: ./zibou.sh play|test|install PREFIX|web [--serve]" >&2
+    echo "usage: ./zibou.sh play|test|install PREFIX|web [--serve|--test]" >&2
     exit 2
     ;;
 esac

@@ -52,7 +52,8 @@ file(CREATE_LINK "${ZIBOU_NLOHMANN_INCLUDE}/nlohmann" "${nlohmann_dir}/nlohmann"
 add_library(zibou_web_json INTERFACE)
 target_include_directories(zibou_web_json SYSTEM INTERFACE "${nlohmann_dir}")
 
-# What libc++ 14 lacks, for every C++ file of this build; EM_ASM's JavaScript names its arguments $0.
+# What libc++ 14 lacks, for every C++ file of this build; EM_ASM's JavaScript names its arguments $0
+# (linked after zibou_warnings, whose -Wpedantic would warn of that again).
 add_library(zibou_web_compat INTERFACE)
 target_compile_options(zibou_web_compat INTERFACE
   "SHELL:-include ${CMAKE_SOURCE_DIR}/src/engine/web/FloatFromChars.h" -Wno-dollar-in-identifier-extension)
@@ -62,7 +63,7 @@ list(REMOVE_ITEM ZIBOU_ENGINE_SOURCES
      "${CMAKE_SOURCE_DIR}/src/engine/FontsFontconfig.cpp" "${CMAKE_SOURCE_DIR}/src/engine/LaunchBrowser.cpp")
 add_library(zibou_engine STATIC ${ZIBOU_ENGINE_SOURCES})
 target_include_directories(zibou_engine PUBLIC src)
-target_link_libraries(zibou_engine PUBLIC zibou_web_compat zibou_web_json zibou_warnings zibou_web_sdl PRIVATE zibou_web_pugixml)
+target_link_libraries(zibou_engine PUBLIC zibou_web_json zibou_warnings zibou_web_compat zibou_web_sdl PRIVATE zibou_web_pugixml)
 
 file(GLOB ZIBOU_GAME_SOURCES CONFIGURE_DEPENDS
      src/shell/*.cpp src/menus/*.cpp src/level/*.cpp src/mechanics/*.cpp src/scenery/*.cpp)

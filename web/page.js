@@ -248,6 +248,7 @@
     // Called once the game's loop runs: the rest of the data follows in the background.
     zibouStarted: () => {
       window.zibou.started = true;
+      window.zibou.startedAt = performance.now();
       hideLoading();
       for (const name of Object.keys(table.packages)) if (name !== table.first) queue.push(name);
       pump();
