@@ -56,7 +56,7 @@ target_include_directories(zibou_web_json SYSTEM INTERFACE "${nlohmann_dir}")
 # (linked after zibou_warnings, whose -Wpedantic would warn of that again).
 add_library(zibou_web_compat INTERFACE)
 target_compile_options(zibou_web_compat INTERFACE
-  "SHELL:-include ${CMAKE_SOURCE_DIR}/src/engine/web/FloatFromChars.h" -Wno-dollar-in-identifier-extension)
+  "SHELL:-include ${CMAKE_SOURCE_DIR}/src/engine/web/Libcxx14Compat.h" -Wno-dollar-in-identifier-extension)
 
 file(GLOB ZIBOU_ENGINE_SOURCES CONFIGURE_DEPENDS src/engine/*.cpp src/engine/web/*.cpp)
 list(REMOVE_ITEM ZIBOU_ENGINE_SOURCES

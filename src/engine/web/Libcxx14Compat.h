@@ -1,16 +1,28 @@
-// The floating-point std::from_chars that the browser build's C++ library (libc++ 14) lacks, given
-// to every file of that build so that the game's number parsing is the same as on the desktop: no
-// leading blanks, no '+', no hexadecimal, the value left alone when there is no number or it is out
-// of range. This C library's strtod knows no other locale than "C", so the decimal point holds.
+// What the browser build's C++ library (libc++ 14) lacks of C++20, given to every file of that build
+// so that the game's sources build there unchanged:
+// - the floating-point std::from_chars, parsing as on the desktop: no leading blanks, no '+', no
+//   hexadecimal, the value left alone when there is no number or it is out of range (this C
+//   library's strtod knows no other locale than "C", so the decimal point holds);
+// - std::bit_cast, through the compiler's own.
 #pragma once
 
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
+#include <type_traits>
 
 namespace std {
+
+#ifndef __cpp_lib_bit_cast
+template <class To, class From>
+    requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> && is_trivially_copyable_v<From>)
+constexpr To bit_cast(const From& from) noexcept {
+    return __builtin_bit_cast(To, from);
+}
+#endif
 
 namespace zibou_web {
 
