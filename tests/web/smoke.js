@@ -1,5 +1,5 @@
 // The web build in a real browser: headless Chromium loads the page from a server on 127.0.0.1,
-// waits for the main menu, taps into level 1 and finds Zibou there, reloads the page and checks that
+// waits for the main menu, hides and shows the tab, taps into level 1 and finds Zibou there, reloads the page and checks that
 // level selection shows level 1 solved from the record kept in IndexedDB. No request may leave the
 // page's own site. The menu and the level are compared with the desktop build's pictures at the same
 // seed (when a desktop program is given), within a tolerance, as the two clocks differ a little.
@@ -134,6 +134,23 @@ async function main() {
     console.log(`time from the page load to the logo: ${Math.round(logoMs)} ms, to the main menu: ${Math.round(menuMs)} ms`);
     await sleep(1000);
     await page.screenshot({ path: path.join(opts.out, "web-menu.png") });
+
+    // A hidden tab: nothing plays on and the sound stops; shown again, the game goes on.
+    // The menu's clouds and butterflies move all the time, so the whole tree tells whether it ticks.
+    const state = () => page.evaluate(() => [JSON.stringify(window.zibou.tree()),
+      Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"]);
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await sleep(1000);
+    const [hiddenTree, hiddenSound] = await state();
+    await sleep(1000);
+    const [laterTree] = await state();
+    check(hiddenTree === laterTree && hiddenSound !== "running", `a hidden tab holds still and silent (sound ${hiddenSound})`);
+    await page.bringToFront();
+    await other.close();
+    await sleep(1000);
+    const [shownTree, shownSound] = await state();
+    check(shownTree !== laterTree && shownSound !== "suspended", `shown again, the game plays on (sound ${shownSound})`);
 
     await tap(await pointOfClass(page, "Bt_Jouer", 5000));
     await pointOfClass(page, "Bt_Level", 10000);
