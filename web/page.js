@@ -244,6 +244,19 @@
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     onAbort: (what) => fail("The game stopped (" + what + "). Reload the page to play on."),
+    // The module comes packed (zibou.wasm.gz) where the browser can unpack it.
+    instantiateWasm: (imports, receive) => {
+      const packed = typeof DecompressionStream === "function";
+      fetch(packed ? "zibou.wasm.gz" : "zibou.wasm")
+        .then((res) => {
+          if (!res.ok) throw new Error("zibou.wasm: " + res.status);
+          return packed ? new Response(res.body.pipeThrough(new DecompressionStream("gzip"))).arrayBuffer() : res.arrayBuffer();
+        })
+        .then((bytes) => WebAssembly.instantiate(bytes, imports))
+        .then((out) => receive(out.instance, out.module))
+        .catch((e) => fail("The game could not be loaded (" + e.message + "). Reload the page to try again."));
+      return {};
+    },
     zibouLevelReady: levelReady,
     // Called once the game's loop runs: the rest of the data follows in the background.
     zibouStarted: () => {
