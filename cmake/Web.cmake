@@ -28,6 +28,10 @@ else()
   set(BUILD_TESTING "${testing}")
 endif()
 find_package(Python3 COMPONENTS Interpreter REQUIRED)
+# C++ exceptions are caught as on the desktop (a thread that cannot be had, as none can here, is
+# one the code catches), at some cost in module size.
+string(APPEND CMAKE_CXX_FLAGS " -fexceptions")
+string(APPEND CMAKE_EXE_LINKER_FLAGS " -fexceptions")
 # Debian's emscripten finds its JavaScript modules (acorn) only through NODE_PATH, which the link
 # steps get here whatever the shell that runs the build has.
 set_property(GLOBAL PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
@@ -83,6 +87,19 @@ set(ZIBOU_WEB_LINK_OPTIONS
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['zibou_web_keep']"
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB -sFORCE_FILESYSTEM=1)
 
+# The art compiled into one file as on the desktop, by the same compiler built as a module for node.
+add_executable(zibou_artc tools/artc/zibou_artc.cpp)
+target_link_libraries(zibou_artc PRIVATE zibou_engine)
+target_link_options(zibou_artc PRIVATE ${ZIBOU_WEB_LINK_OPTIONS} -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1)
+set_target_properties(zibou_artc PROPERTIES SUFFIX ".js")
+file(GLOB_RECURSE ZIBOU_ART_JSON CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/art/*.json")
+set(ZIBOU_ART_COMPILED "${CMAKE_BINARY_DIR}/art/art.bin")
+add_custom_command(OUTPUT "${ZIBOU_ART_COMPILED}"
+  COMMAND "${CMAKE_COMMAND}" -E make_directory "${CMAKE_BINARY_DIR}/art"
+  COMMAND node --no-experimental-fetch $<TARGET_FILE:zibou_artc> "${CMAKE_SOURCE_DIR}/assets/art" "${ZIBOU_ART_COMPILED}"
+  DEPENDS zibou_artc ${ZIBOU_ART_JSON}
+  COMMENT "Compiling the art" VERBATIM)
+
 set(site "${CMAKE_BINARY_DIR}/site")
 file(GLOB ZIBOU_APP_SOURCES CONFIGURE_DEPENDS src/app/*.cpp src/app/web/*.cpp)
 list(REMOVE_ITEM ZIBOU_APP_SOURCES ${ZIBOU_SCRIPT_SOURCES} "${CMAKE_SOURCE_DIR}/src/app/PlayLoopDesktop.cpp")
@@ -116,8 +133,8 @@ file(GLOB_RECURSE ZIBOU_PAGE_FILES CONFIGURE_DEPENDS web/*)
 add_custom_command(OUTPUT "${site}/packages.json"
   COMMAND "${Python3_EXECUTABLE}" "${CMAKE_SOURCE_DIR}/tools/web/pack_data.py"
           --assets "${CMAKE_SOURCE_DIR}/assets" --sounds "${ZIBOU_SOUNDS_DIR}" --fonts "${fonts}"
-          --out "${site}"
-  DEPENDS ${ZIBOU_ART_FILES} "${fonts}/fonts.stamp" zibou_sounds
+          --art-bin "${ZIBOU_ART_COMPILED}" --out "${site}"
+  DEPENDS ${ZIBOU_ART_FILES} "${fonts}/fonts.stamp" zibou_sounds "${ZIBOU_ART_COMPILED}"
           "${CMAKE_SOURCE_DIR}/tools/web/pack_data.py"
   COMMENT "Packing the art, sounds and fonts for the web" VERBATIM)
 add_custom_command(OUTPUT "${site}/index.html"

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Packs the game's data for the page: one package that the page loads before the game starts (the
-symbols, every drawing outside the levels, the string tables, the fonts, the logo's and the menus'
+symbols and their compiled form, every drawing outside the levels, the string tables, the fonts, the logo's and the menus'
 music and sounds), one of what several levels share (the other sounds and drawings) and one a level
 (its own drawings and ambiance), which the page fetches while the menus play.
 
@@ -13,7 +13,7 @@ A drawing goes to a level's package only when nothing but that level's symbols r
 symbols that no level reaches (screens, pop-ups, effects and scenery that code creates by name)
 decide what the first package holds.
 
-usage: pack_data.py --assets ASSETS --sounds SOUND_DATA --fonts FONTS --out SITE_DIR
+usage: pack_data.py --assets ASSETS --sounds SOUND_DATA --fonts FONTS --art-bin ART_BIN --out SITE_DIR
 """
 import argparse
 import gzip
@@ -72,7 +72,7 @@ def closure(symbols, roots):
     return seen, svgs
 
 
-def assign(assets, sounds, fonts):
+def assign(assets, sounds, fonts, art_bin):
     """package name -> list of (browser path, file on disk)."""
     art = os.path.join(assets, "art")
     symbols = read_symbols(art)
@@ -94,6 +94,8 @@ def assign(assets, sounds, fonts):
         packages[where].append((f"/assets/art/{rel}", path))
     for path in walk(os.path.join(assets, "strings")):
         packages["first"].append(("/assets/strings/" + os.path.relpath(path, os.path.join(assets, "strings")).replace(os.sep, "/"), path))
+    # The compiled art, read where the game looks for it: beside the sounds.
+    packages["first"].append(("/data/art.bin", art_bin))
     for path in walk(fonts):
         if path.endswith((".ttf", ".otf")):
             packages["first"].append((f"/fonts/{os.path.basename(path)}", path))
@@ -149,9 +151,10 @@ def main():
     ap.add_argument("--assets", required=True)
     ap.add_argument("--sounds", required=True)
     ap.add_argument("--fonts", required=True)
+    ap.add_argument("--art-bin", required=True)
     ap.add_argument("--out", required=True)
     args = ap.parse_args()
-    write(assign(args.assets, args.sounds, args.fonts), args.out)
+    write(assign(args.assets, args.sounds, args.fonts, args.art_bin), args.out)
 
 
 if __name__ == "__main__":
