@@ -3,6 +3,8 @@
 #   ./zibou.sh play [game options...]   build the game and its sounds and start it in a window
 #   ./zibou.sh test                     build everything and run every test
 #   ./zibou.sh install PREFIX           build the game and install it under PREFIX (bin/, share/)
+#   ./zibou.sh web [--serve|--test]     build the game for web browsers into build-web/site (and
+#                                       serve that folder on 127.0.0.1:8080, or run the web tests)
 # ZIBOU_WERROR=ON makes warnings errors (CI does); ZIBOU_EXTRA_PACKAGES names more Debian packages
 # to install first (CI's clang).
 set -euo pipefail
@@ -17,6 +19,12 @@ packages=(build-essential cmake ninja-build pkg-config
   ${ZIBOU_EXTRA_PACKAGES:-})
 # What the tests and benchmarks need besides.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth desktop-file-utils appstream)
+# What the web build needs: emscripten, the tools that fetch and build the libraries' Debian sources,
+# and those that cut the fonts down and draw the icons; its tests add a browser and node's package manager.
+web_packages=(emscripten dpkg-dev debian-archive-keyring fonttools fontconfig librsvg2-bin googletest)
+web_test_packages=(chromium)
+# A machine's own node may bring npm with it, and then conflicts with Debian's npm package.
+command -v npm >/dev/null || web_test_packages+=(npm)
 
 install_missing() {
   local missing=()
@@ -41,6 +49,20 @@ build() {
   else
     cmake --build build -j "$(nproc)" --target zibou zibou_sounds zibou_icons
   fi
+}
+
+# The web build: the libraries once into a cache outside the tree, then the module, data and page.
+# The sound set comes from the desktop build tree when it has one.
+build_web() {
+  local deps sounds=""
+  deps="$(tools/web/build-deps.sh)"
+  local desktop=""
+  [ -f build/data/sounds.stamp ] && sounds="$PWD/build/data"
+  [ -x build/zibou ] && desktop="$PWD/build/zibou"
+  emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DZIBOU_WEB=ON \
+    -DZIBOU_WEB_DEPS="$deps" -DZIBOU_SOUND_DATA_DIR="$sounds" -DZIBOU_WERROR="${ZIBOU_WERROR:-OFF}" \
+    -DBUILD_TESTING="$1" -DZIBOU_DESKTOP_ZIBOU="$desktop" >/dev/null
+  cmake --build build-web -j "$(nproc)"
 }
 
 cmd="${1:-play}"
@@ -70,8 +92,28 @@ case "$cmd" in
     build OFF
     cmake --install build --prefix "$1" --strip
     ;;
+  web)
+    packages=(build-essential cmake ninja-build python3 sox libsox-fmt-mp3 lame espeak-ng
+      fonts-noto-core fonts-noto-cjk "${web_packages[@]}")
+    install_missing
+    export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+    if [ "${1:-}" = "--test" ]; then
+      # The unit tests under node and the page in headless Chromium, compared with the desktop
+      # build's pictures when there is one.
+      packages+=("${web_test_packages[@]}")
+      install_missing
+      build_web ON
+      ctest --test-dir build-web -L web -j "$(nproc)" --output-on-failure
+      exit
+    fi
+    build_web OFF
+    echo "The web build is in build-web/site: serve that folder with any static web server."
+    if [ "${1:-}" = "--serve" ]; then
+      exec python3 tools/web/serve.py build-web/site --port "${ZIBOU_WEB_PORT:-8080}"
+    fi
+    ;;
   *)
-    echo "usage: ./zibou.sh play|test|install PREFIX" >&2
+    echo "usage: ./zibou.sh play|test|install PREFIX|web [--serve|--test]" >&2
     exit 2
     ;;
 esac

@@ -10,9 +10,9 @@
 
 #include "app/CheckAssets.h"
 #include "app/Options.h"
+#include "app/PlayLoop.h"
 #include "app/Script.h"
 #include "engine/Engine.h"
-#include "engine/FrameLoop.h"
 #include "engine/SdlHost.h"
 #include "engine/SvgRaster.h"
 #include "level/LevelClasses.h"
@@ -196,14 +196,7 @@ int main(int argc, char** argv) {
             rc = 1;
         }
     } else {
-        // Out of sight the game only waits for the window to come back; the timeout is how soon a
-        // stop signal is seen then.
-        constexpr int kPausedWaitMs = 250;
-        eng::FrameLoop loop(engine, host, eng::realTimeMs());
-        while (!gStopAsked && loop.step(eng::realTimeMs())) {
-            if (loop.paused()) host.waitForEvent(kPausedWaitMs);
-            else eng::sleepUntilMs(loop.nextTickMs());
-        }
+        runPlayLoop(engine, host, *game, [] { return gStopAsked != 0; });
     }
     // Closing normally writes what the store still holds.
     engine.setRoot(nullptr);

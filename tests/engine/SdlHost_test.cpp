@@ -79,6 +79,9 @@ TEST(SdlHost, OnlyTheBackMenuAndSearchKeysReachTheGame) {
 }
 
 TEST(SdlHost, TheBrowserLauncherRunsWhileTheCallHasAlreadyReturned) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "a browser starts no launcher process: the desktop build tests it";
+#endif
     Scratch s;
     const std::string slow = s.script("slow-launcher", "exec sleep 5");
     const long pid = eng::spawnBrowser("https://example.org/zibouapps/", slow);
@@ -91,6 +94,9 @@ TEST(SdlHost, TheBrowserLauncherRunsWhileTheCallHasAlreadyReturned) {
 }
 
 TEST(SdlHost, TheBrowserGetsTheAddressAsOneArgumentAndOnlyWebAddresses) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "a browser starts no launcher process: the desktop build tests it";
+#endif
     Scratch s;
     const fs::path out = s.path / "args";
     const std::string recorder = s.script("recorder", "printf '%s\\n' \"$#\" \"$@\" > '" + out.string() + ".tmp' && mv '" +

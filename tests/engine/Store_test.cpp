@@ -129,6 +129,9 @@ TEST(Store, FailedFlushKeepsMemoryAndReportsIt) {
 }
 
 TEST(Store, AKillDuringFlushLeavesTheOldOrTheNewRecord) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "WebAssembly has no fork(): the kill test runs in the desktop build only";
+#endif
     TempDir d;
     { eng::LocalStore s(d.path.string(), "Mem"); s.set("k", sample(0)); s.flush(); }
     std::mt19937 rng(42);

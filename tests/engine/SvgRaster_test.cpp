@@ -83,6 +83,9 @@ TEST(SvgRaster, RunsReadBackExactlyAndRefuseDamage) {
 }
 
 TEST(SvgRaster, CacheFilesAreReadBackAndDamagedOnesWrittenAgain) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser build has no threads, so no cache writer: the desktop build tests the cache";
+#endif
     eng::ArtLibrary lib;
     const eng::SvgInfo* svg = lib.addSvg("a.svg", drawing("#e8333c"));
     ASSERT_NE(svg, nullptr);

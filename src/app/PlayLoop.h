@@ -1,0 +1,14 @@
+// PlayLoop: the loop of a played game (not a headless run), until the game ends. The desktop's
+// sleeps between passes and returns when the game closes; the browser's is called back by the page
+// once a display frame and never returns.
+#pragma once
+
+class Game;
+
+namespace eng {
+class Engine;
+class SdlHost;
+}  // namespace eng
+
+// `stopAsked` is polled once a pass: true ends the loop (a signal on the desktop).
+void runPlayLoop(eng::Engine& engine, eng::SdlHost& host, Game& game, bool (*stopAsked)());

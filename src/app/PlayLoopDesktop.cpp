@@ -1,0 +1,15 @@
+#include "app/PlayLoop.h"
+
+#include "engine/FrameLoop.h"
+#include "engine/SdlHost.h"
+
+void runPlayLoop(eng::Engine& engine, eng::SdlHost& host, Game&, bool (*stopAsked)()) {
+    // Out of sight the game only waits for the window to come back; the timeout is how soon a stop
+    // signal is seen then.
+    constexpr int kPausedWaitMs = 250;
+    eng::FrameLoop loop(engine, host, eng::realTimeMs());
+    while (!stopAsked() && loop.step(eng::realTimeMs())) {
+        if (loop.paused()) host.waitForEvent(kPausedWaitMs);
+        else eng::sleepUntilMs(loop.nextTickMs());
+    }
+}

@@ -1,0 +1,9 @@
+// PageHooks: what the page may ask the running game, for its own tests and tools: where on the
+// stage a tap would reach an object, and the display tree. Read-only: nothing here changes the game.
+#pragma once
+
+namespace eng {
+class Engine;
+}
+
+void setPageHooksEngine(eng::Engine* engine);

@@ -1,0 +1,81 @@
+// The browser's play loop. The page calls it back once a display frame (requestAnimationFrame, which
+// rests while the tab is hidden), and each call runs the same pass as the desktop's loop. Two things
+// only a browser needs:
+// - A hidden tab is a deactivated game, silent, and a shown one is activated again, at the moment the
+//   page hides or shows it: a hidden tab gets no frame in which the event queue would be read.
+// - A level is entered only once its data has arrived: while a transition heads for a level whose
+//   data the page is still fetching, the loop holds (the page fetches that level first and shows
+//   its loading bar), and goes on when the data is there.
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <memory>
+
+#include "app/PlayLoop.h"
+#include "app/web/PageHooks.h"
+#include "engine/Engine.h"
+#include "engine/FrameLoop.h"
+#include "engine/SdlHost.h"
+#include "shell/Game.h"
+#include "shell/Transitions.h"
+
+namespace {
+
+struct BrowserLoop {
+    eng::Engine* engine = nullptr;
+    eng::SdlHost* host = nullptr;
+    Game* game = nullptr;
+    bool (*stopAsked)() = nullptr;
+    std::unique_ptr<eng::FrameLoop> loop;
+};
+
+BrowserLoop gLoop;
+
+// The level a pending transition is about to load, or 0.
+int levelAboutToLoad(const Game& game) {
+    if (!game.ContainerTransition) return 0;
+    for (const auto& child : game.ContainerTransition->children()) {
+        if (auto* t = dynamic_cast<const LevelTransition*>(child.get()); t && t->Pending()) return t->Level;
+        if (auto* t = dynamic_cast<const NextLevelTransition*>(child.get()); t && t->Pending()) return t->Level;
+    }
+    return 0;
+}
+
+// Whether the page holds level n's data; if not, it fetches it next and shows that it is loading.
+bool levelDataReady(int n) {
+    return EM_ASM_INT({ return Module.zibouLevelReady ? (Module.zibouLevelReady($0) ? 1 : 0) : 1; }, n) != 0;
+}
+
+int onWindowEvent(void*, SDL_Event* e) {
+    if (e->type != SDL_WINDOWEVENT || !gLoop.engine) return 0;
+    if (e->window.event == SDL_WINDOWEVENT_HIDDEN) gLoop.engine->deactivate();
+    if (e->window.event == SDL_WINDOWEVENT_SHOWN) gLoop.engine->activate();
+    return 0;
+}
+
+void pass() {
+    if (gLoop.stopAsked()) return emscripten_cancel_main_loop();
+    const double now = eng::realTimeMs();
+    if (const int n = levelAboutToLoad(*gLoop.game); n > 0 && !levelDataReady(n)) {
+        // Held: the clock moves on without ticks, and the loop does not race to catch up after.
+        gLoop.loop = nullptr;
+        return;
+    }
+    if (!gLoop.loop) gLoop.loop = std::make_unique<eng::FrameLoop>(*gLoop.engine, *gLoop.host, now);
+    if (!gLoop.loop->step(now)) emscripten_cancel_main_loop();
+}
+
+}  // namespace
+
+void runPlayLoop(eng::Engine& engine, eng::SdlHost& host, Game& game, bool (*stopAsked)()) {
+    gLoop.engine = &engine;
+    gLoop.host = &host;
+    gLoop.game = &game;
+    gLoop.stopAsked = stopAsked;
+    setPageHooksEngine(&engine);
+    SDL_AddEventWatch(onWindowEvent, nullptr);
+    EM_ASM({ if (Module.zibouStarted) Module.zibouStarted(); });
+    // Called back at the display's rate; the frame loop ticks at the game's own 30 a second. The
+    // call never returns, and what main holds on its stack stays alive for the callbacks.
+    emscripten_set_main_loop(pass, 0, 1);
+}

@@ -1,0 +1,36 @@
+// Opening a web page from the browser build: a new tab through window.open. The parental gate in
+// front of the link is the game's, as on the desktop; here there is no process to start.
+#include <emscripten.h>
+
+#include "engine/SdlHost.h"
+
+namespace eng {
+
+namespace {
+
+bool isPlainWebAddress(const std::string& url) {
+    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return false;
+    for (char c : url)
+        if (static_cast<unsigned char>(c) < 0x21 || c == 0x7f) return false;
+    return true;
+}
+
+}  // namespace
+
+// No processes in a browser.
+long spawnBrowser(const std::string&, const std::string&) { return -1; }
+
+bool launchBrowser(const std::string& url) {
+    if (!isPlainWebAddress(url)) return false;
+    // noopener: the new page gets no handle back to the game's (and window.open then returns null).
+    return EM_ASM_INT({
+        try {
+            window.open(UTF8ToString($0), "_blank", "noopener");
+            return 1;
+        } catch (e) {
+            return 0;
+        }
+    }, url.c_str()) != 0;
+}
+
+}  // namespace eng

@@ -1,0 +1,161 @@
+#!/usr/bin/env python3
+"""Packs the game's data for the page: one package that the page loads before the game starts (the
+symbols and their compiled form, every drawing outside the levels, the string tables, the fonts, the logo's and the menus'
+music and sounds), one of what several levels share (the other sounds and drawings) and one a level
+(its own drawings and ambiance), which the page fetches while the menus play.
+
+A package is one file of the files' bytes back to back (NAME.data, and NAME.data.gz where gzip
+makes it smaller) and its table in packages.json: {"packages": {NAME: {"data", "gz", "bytes",
+"files": [[path, offset, size], ...]}}, "first": NAME, "levels": {"N": [NAME, ...]}}; paths are those
+of the game's file system in the browser (/assets/art, /assets/strings, /data, /fonts).
+
+A drawing goes to a level's package only when nothing but that level's symbols reaches it: the
+symbols that no level reaches (screens, pop-ups, effects and scenery that code creates by name)
+decide what the first package holds.
+
+usage: pack_data.py --assets ASSETS --sounds SOUND_DATA --fonts FONTS --art-bin ART_BIN --out SITE_DIR
+"""
+import argparse
+import gzip
+import json
+import os
+import re
+import sys
+
+LEVELS = range(1, 17)
+# What the logo and the menus play before any level: the cues the menus' code names and their musics.
+FIRST_MUSIC = {"Logo", "Theme_Main", "Theme_Select_Level"}
+FIRST_SOUND = re.compile(r"^Menu_")
+MAX_FILE_BYTES = 16 << 20
+
+
+def walk(folder):
+    for base, dirs, files in os.walk(folder):
+        dirs.sort()
+        for name in sorted(files):
+            yield os.path.join(base, name)
+
+
+def read_symbols(art):
+    """name -> (child symbol names, drawing paths), from every JSON file of the art."""
+    symbols = {}
+    for path in walk(art):
+        if not path.endswith(".json") or os.path.getsize(path) > MAX_FILE_BYTES:
+            continue
+        try:
+            with open(path, encoding="utf-8") as f:
+                doc = json.load(f)
+        except (OSError, ValueError) as e:
+            print(f"pack_data: {path}: {e}", file=sys.stderr)
+            continue
+        for name, sym in (doc.get("symbols") or {}).items():
+            children, svgs = set(), set()
+            for layer in sym.get("layers") or []:
+                if isinstance(layer.get("symbol"), str):
+                    children.add(layer["symbol"])
+                if isinstance(layer.get("svg"), str):
+                    svgs.add(layer["svg"])
+            symbols[name] = (children, svgs)
+    return symbols
+
+
+def closure(symbols, roots):
+    seen, svgs, todo = set(), set(), list(roots)
+    while todo:
+        name = todo.pop()
+        if name in seen or name not in symbols:
+            continue
+        seen.add(name)
+        children, drawings = symbols[name]
+        svgs |= drawings
+        todo.extend(children)
+    return seen, svgs
+
+
+def assign(assets, sounds, fonts, art_bin):
+    """package name -> list of (browser path, file on disk)."""
+    art = os.path.join(assets, "art")
+    symbols = read_symbols(art)
+    level_syms, level_svgs = {}, {}
+    for n in LEVELS:
+        level_syms[n], level_svgs[n] = closure(symbols, [f"Level{n}"])
+    in_levels = set().union(*level_syms.values())
+    _, first_svgs = closure(symbols, [s for s in symbols if s not in in_levels])
+
+    packages = {"first": [], "shared": []}
+    packages.update({f"level{n}": [] for n in LEVELS})
+    for path in walk(art):
+        rel = os.path.relpath(path, art).replace(os.sep, "/")
+        where = "first"
+        if rel.endswith(".svg") and rel not in first_svgs:
+            users = [n for n in LEVELS if rel in level_svgs[n]]
+            # A drawing nothing names still goes somewhere, in case code names it.
+            where = f"level{users[0]}" if len(users) == 1 else "shared" if users else "first"
+        packages[where].append((f"/assets/art/{rel}", path))
+    for path in walk(os.path.join(assets, "strings")):
+        packages["first"].append(("/assets/strings/" + os.path.relpath(path, os.path.join(assets, "strings")).replace(os.sep, "/"), path))
+    # The compiled art, read where the game looks for it: beside the sounds.
+    packages["first"].append(("/data/art.bin", art_bin))
+    for path in walk(fonts):
+        if path.endswith((".ttf", ".otf")):
+            packages["first"].append((f"/fonts/{os.path.basename(path)}", path))
+    ambiance = re.compile(r"^Amb_(\d+)\.mp3$")
+    for folder in ("Sound", "Music", "Ambiance"):
+        for path in walk(os.path.join(sounds, folder)):
+            name = os.path.basename(path)
+            if not name.endswith(".mp3"):
+                continue
+            stem = name[:-4]
+            where = "shared"
+            if (folder == "Music" and stem in FIRST_MUSIC) or (folder == "Sound" and FIRST_SOUND.match(stem)):
+                where = "first"
+            elif m := ambiance.match(name):
+                # The bonus level's second ambiance (17) plays in its depths.
+                n = int(m.group(1))
+                where = f"level{16 if n == 17 else n}" if 1 <= n <= 17 else "shared"
+            packages[where].append((f"/data/{folder}/{os.path.relpath(path, os.path.join(sounds, folder)).replace(os.sep, '/')}", path))
+    return packages
+
+
+def write(packages, out):
+    os.makedirs(out, exist_ok=True)
+    table = {"first": "first", "packages": {}, "levels": {str(n): ["shared", f"level{n}"] for n in LEVELS}}
+    for name, files in packages.items():
+        blob, entries = bytearray(), []
+        for dest, src in files:
+            with open(src, "rb") as f:
+                data = f.read()
+            entries.append([dest, len(blob), len(data)])
+            blob += data
+        data_name = f"{name}.data"
+        with open(os.path.join(out, data_name), "wb") as f:
+            f.write(blob)
+        packed = gzip.compress(bytes(blob), 9, mtime=0)
+        gz_name = None
+        if len(packed) < 0.9 * len(blob):
+            gz_name = data_name + ".gz"
+            with open(os.path.join(out, gz_name), "wb") as f:
+                f.write(packed)
+        elif os.path.exists(os.path.join(out, data_name + ".gz")):
+            os.remove(os.path.join(out, data_name + ".gz"))
+        table["packages"][name] = {"data": data_name, "gz": gz_name, "bytes": len(blob),
+                                   "download": len(packed) if gz_name else len(blob), "files": entries}
+    with open(os.path.join(out, "packages.json"), "w", encoding="utf-8") as f:
+        json.dump(table, f, separators=(",", ":"))
+    for name, p in table["packages"].items():
+        print(f"pack_data: {name}: {len(p['files'])} files, {p['bytes']} bytes, {p['download']} to download")
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--assets", required=True)
+    ap.add_argument("--sounds", required=True)
+    ap.add_argument("--fonts", required=True)
+    ap.add_argument("--art-bin", required=True)
+    ap.add_argument("--out", required=True)
+    args = ap.parse_args()
+    write(assign(args.assets, args.sounds, args.fonts, args.art_bin), args.out)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""Writes the web build's fonts: each face the text pictures use, cut down to the characters that the
+string tables and the art's texts hold, plus printable ASCII for counters and sums (and in the
+Japanese face all the kana, so that a name written by code is drawn too). The page then downloads a
+few hundred kilobytes of fonts instead of tens of megabytes.
+
+The faces are found on the build machine through fontconfig (fc-match), as the desktop game finds
+them; the output names are the ones src/engine/web/FontsWeb.cpp maps the families to.
+
+usage: subset_fonts.py --assets ASSETS_DIR --out FONTS_DIR
+"""
+import argparse
+import json
+import os
+import subprocess
+import sys
+import xml.etree.ElementTree as ET
+
+KANA = [chr(c) for c in list(range(0x3041, 0x3097)) + list(range(0x30A1, 0x30FB))]
+# Output file (without weight and suffix), fontconfig family, suffix, characters beyond the texts'.
+FACES = [
+    ("NotoSans", "Noto Sans", ".ttf", []),
+    ("NotoSansCJKjp", "Noto Sans CJK JP", ".otf", KANA),
+    ("NotoSansCJKkr", "Noto Sans CJK KR", ".otf", []),
+    ("NotoSansCJKsc", "Noto Sans CJK SC", ".otf", []),
+    ("NotoSansThai", "Noto Sans Thai", ".ttf", []),
+    ("NotoSansDevanagari", "Noto Sans Devanagari", ".ttf", []),
+]
+MAX_FILE_BYTES = 16 << 20
+
+
+def texts_of_json(value, out):
+    if isinstance(value, str):
+        out.append(value)
+    elif isinstance(value, dict):
+        for v in value.values():
+            texts_of_json(v, out)
+    elif isinstance(value, list):
+        for v in value:
+            texts_of_json(v, out)
+
+
+def used_characters(assets):
+    texts = []
+    for folder, _, files in os.walk(assets):
+        for name in files:
+            path = os.path.join(folder, name)
+            if os.path.getsize(path) > MAX_FILE_BYTES:
+                continue
+            try:
+                if name.endswith(".json"):
+                    with open(path, encoding="utf-8") as f:
+                        texts_of_json(json.load(f), texts)
+                elif name.endswith(".xml"):
+                    texts.extend(t for t in ET.parse(path).getroot().itertext())
+            except (OSError, ValueError, ET.ParseError) as e:
+                # A damaged file is the checker's to report; the fonts are still made from the rest.
+                print(f"subset_fonts: skipping {path}: {e}", file=sys.stderr)
+    chars = {chr(c) for c in range(0x20, 0x7F)}
+    for t in texts:
+        chars.update(t)
+    # Controls are never drawn; a newline or tab in a string is layout.
+    return sorted(c for c in chars if ord(c) >= 0x20 and not 0x7F <= ord(c) < 0xA0)
+
+
+def find_face(family, bold):
+    pattern = f"{family}:weight={'bold' if bold else 'regular'}"
+    out = subprocess.run(["fc-match", "-f", "%{file}\n%{index}\n%{family}", pattern],
+                         check=True, capture_output=True, text=True).stdout.split("\n")
+    if family not in out[2].split(","):
+        raise SystemExit(f"subset_fonts: no font of the family {family} is installed (fonts-noto-core, fonts-noto-cjk)")
+    return out[0], int(out[1] or 0)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--assets", required=True)
+    ap.add_argument("--out", required=True)
+    args = ap.parse_args()
+    os.makedirs(args.out, exist_ok=True)
+    chars = used_characters(args.assets)
+    for stem, family, suffix, extra in FACES:
+        unicodes = ",".join(f"U+{ord(c):04X}" for c in sorted(set(chars) | set(extra)))
+        for weight in ("Regular", "Bold"):
+            path, index = find_face(family, weight == "Bold")
+            out = os.path.join(args.out, f"{stem}-{weight}{suffix}")
+            # Every layout feature stays: Devanagari and Thai need their shaping rules.
+            subprocess.run(["pyftsubset", path, f"--font-number={index}", f"--unicodes={unicodes}",
+                            "--layout-features=*", "--notdef-outline", "--name-IDs=*",
+                            "--no-hinting", f"--output-file={out}"], check=True)
+    print(f"subset_fonts: {len(chars)} characters, {len(FACES) * 2} faces in {args.out}")
+
+
+if __name__ == "__main__":
+    main()
