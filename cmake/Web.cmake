@@ -69,16 +69,7 @@ add_library(zibou_engine STATIC ${ZIBOU_ENGINE_SOURCES})
 target_include_directories(zibou_engine PUBLIC src)
 target_link_libraries(zibou_engine PUBLIC zibou_web_json zibou_warnings zibou_web_compat zibou_web_sdl PRIVATE zibou_web_pugixml)
 
-file(GLOB ZIBOU_GAME_SOURCES CONFIGURE_DEPENDS
-     src/shell/*.cpp src/menus/*.cpp src/level/*.cpp src/mechanics/*.cpp src/scenery/*.cpp)
-add_library(zibou_game STATIC ${ZIBOU_GAME_SOURCES})
-target_link_libraries(zibou_game PUBLIC zibou_engine)
-set(ZIBOU_SITE_URL "https://www.peekwood.example" CACHE STRING "Scheme and host of the maker's site that the newsletter pop-up opens")
-target_compile_definitions(zibou_game PRIVATE ZIBOU_SITE_URL="${ZIBOU_SITE_URL}")
-
-file(GLOB ZIBOU_SCRIPT_SOURCES CONFIGURE_DEPENDS src/app/Script*.cpp)
-add_library(zibou_script STATIC ${ZIBOU_SCRIPT_SOURCES})
-target_link_libraries(zibou_script PUBLIC zibou_engine)
+include(cmake/GameLibraries.cmake)
 
 # What every module links with: the runtime functions SDL's scripts need (runtime_keep.js); memory
 # grows with the levels' textures.

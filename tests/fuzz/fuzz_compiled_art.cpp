@@ -9,23 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "ArtWalk.h"
 #include "engine/Art.h"
 
 namespace {
-
-void walk(const eng::SymbolMap& symbols) {
-    constexpr int kFrames = 4096;
-    for (const auto& [name, sym] : symbols) {
-        const int frames = std::min(sym->frames, kFrames);
-        for (int f = 0; f <= frames + 1; ++f) (void)sym->labelOf(f);
-        for (const auto& [label, frame] : sym->labels) (void)sym->frameOfLabel(label);
-        if (sym->hit) (void)sym->hit->contains(0, 0);
-        for (const eng::Layer& layer : sym->layers) {
-            const int to = std::min(layer.to, layer.from + kFrames);
-            for (int f = layer.from; f <= to; ++f) (void)layer.sample(f);
-        }
-    }
-}
 
 void readAndCheck(std::string_view bytes) {
     eng::CompiledArt art;
@@ -34,7 +21,7 @@ void readAndCheck(std::string_view bytes) {
         if (why.empty() || !art.symbols.empty() || !art.sources.empty() || !art.problems.empty()) std::abort();
         return;
     }
-    walk(art.symbols);
+    fuzz::walkSymbols(art.symbols);
     const std::string again = eng::compileArt(art.sources, art.problems, art.symbols);
     eng::CompiledArt back;
     if (!eng::readCompiledArt(again, back, why) || back.symbols.size() != art.symbols.size() ||
