@@ -15,9 +15,7 @@ namespace eng {
 
 long spawnBrowser(const std::string& url, const std::string& launcher) {
     // Only web addresses, and never through a shell: the address is one argument, nothing more.
-    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return -1;
-    for (char c : url)
-        if (static_cast<unsigned char>(c) < 0x21 || c == 0x7f) return -1;
+    if (!isPlainWebAddress(url)) return -1;
     if (launcher.empty()) return -1;
     const char* argv[] = {launcher.c_str(), url.c_str(), nullptr};
     // The launcher starts with no signal blocked or ignored, whatever the game's own threads set up.

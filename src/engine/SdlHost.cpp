@@ -382,6 +382,13 @@ Point windowToStage(float x, float y, int windowW, int windowH, int pixelW, int 
     return {(x * kx - b.ox) / b.scale, (y * ky - b.oy) / b.scale};
 }
 
+bool isPlainWebAddress(const std::string& url) {
+    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return false;
+    for (char c : url)
+        if (static_cast<unsigned char>(c) < 0x21 || c == 0x7f) return false;
+    return true;
+}
+
 bool isFullscreenKey(std::int32_t sym, std::uint16_t mod) {
     return sym == SDLK_F11 || ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (mod & KMOD_ALT));
 }

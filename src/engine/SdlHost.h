@@ -97,6 +97,8 @@ bool isFullscreenKey(std::int32_t sdlKeycode, std::uint16_t sdlModifiers);
 // Opens `url` in the system browser through an argument list (never a shell). Only http and https.
 // Returns as soon as the launcher is started; it is reaped off the caller's thread.
 bool launchBrowser(const std::string& url);
+// Only an http or https address with no blank or control character in it is ever opened.
+bool isPlainWebAddress(const std::string& url);
 // The same through a chosen launcher program: the child's process id, or -1 when none was started.
 long spawnBrowser(const std::string& url, const std::string& launcher);
 

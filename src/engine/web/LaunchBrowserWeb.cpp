@@ -6,17 +6,6 @@
 
 namespace eng {
 
-namespace {
-
-bool isPlainWebAddress(const std::string& url) {
-    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return false;
-    for (char c : url)
-        if (static_cast<unsigned char>(c) < 0x21 || c == 0x7f) return false;
-    return true;
-}
-
-}  // namespace
-
 // No processes in a browser.
 long spawnBrowser(const std::string&, const std::string&) { return -1; }
 
