@@ -578,7 +578,9 @@ bool ArtLibrary::loadCompiledFile(const std::string& path, std::vector<Problem>&
         problems.push_back({path, "", "compiled art is damaged: " + why + fallback});
         return false;
     }
-    if (art.sources != sources_) {
+    // A folder holding no JSON file at all is a packaged copy that ships the compiled set alone (the
+    // browser build does, to keep its download small): there is nothing it could be stale against.
+    if (!sources_.empty() && art.sources != sources_) {
         // Name the first file that differs, which is what a developer who edited the art wants to see.
         const auto named = [](const std::vector<ArtSource>& list, const std::string& file) {
             return std::find_if(list.begin(), list.end(), [&](const ArtSource& s) { return s.file == file; });

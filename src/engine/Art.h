@@ -137,7 +137,8 @@ public:
     // Loads every JSON file under root. Problems found are appended; the library keeps what loaded.
     // With `compiled` (a file written by compileArt), the set is read from it instead when it was
     // compiled from exactly the files found under root; otherwise a problem names it and why, and the
-    // JSON files are read as without it.
+    // JSON files are read as without it. A root holding no JSON file at all (a copy packaged with the
+    // compiled set alone) uses the compiled set as it is.
     void loadFolder(const std::string& root, std::vector<Problem>& problems, const std::string& compiled = {});
     // Loads one document from memory (tests, fixtures, fuzzing): any bytes at all are safe here.
     // `file` names it in problems. Symbols that place each other, or nest too deep, are left out.

@@ -23,8 +23,7 @@ bool SdlAudio::open(const std::string& root, std::string& error) {
 SdlAudio::~SdlAudio() {
     if (!open_) return;
     Mix_HaltChannel(-1);
-    for (auto& [_, c] : chunks_)
-        if (c) Mix_FreeChunk(c);
+    for (auto& [_, c] : chunks_) Mix_FreeChunk(c);
     Mix_CloseAudio();
     Mix_Quit();
 }
@@ -32,10 +31,14 @@ SdlAudio::~SdlAudio() {
 void SdlAudio::play(const std::string& rel, int plays) {
     if (!open_ || rel.empty() || rel[0] == '/' || rel.find("..") != std::string::npos) return;
     auto it = chunks_.find(rel);
-    if (it == chunks_.end())
-        it = chunks_.emplace(rel, Mix_LoadWAV((std::filesystem::path(root_) / rel).string().c_str())).first;
+    if (it == chunks_.end()) {
+        // A file that is not there yet (the browser build fetches its sounds while the menus play) is
+        // looked for again the next time; a missing file plays nothing.
+        Mix_Chunk* loaded = Mix_LoadWAV((std::filesystem::path(root_) / rel).string().c_str());
+        if (!loaded) return;
+        it = chunks_.emplace(rel, loaded).first;
+    }
     Mix_Chunk* c = it->second;
-    if (!c) return;  // a missing file plays nothing
     const int loops = plays > 1 ? plays - 1 : 0;
     if (Mix_PlayChannel(-1, c, loops) < 0 && channels_ < kMaxChannels) {
         // Every channel is busy: grow, so that a new cue never cuts another one, up to a bound

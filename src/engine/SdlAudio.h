@@ -1,5 +1,5 @@
 // SdlAudio: the engine's sound output through SDL_mixer. Decoded files are kept, and every call starts
-// its own playback; a missing or damaged file plays nothing.
+// its own playback; a missing or damaged file plays nothing, and is looked for again when next played.
 #pragma once
 
 #include <string>

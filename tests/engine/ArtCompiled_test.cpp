@@ -145,6 +145,23 @@ TEST(ArtCompiled, GivesWayToJsonFilesItWasNotMadeFrom) {
     }
 }
 
+TEST(ArtCompiled, StandsAloneWhereNoJsonFileIsLeft) {
+    const fs::path root = fixtureFolder("art_compiled_alone");
+    eng::ArtLibrary json;
+    std::vector<eng::Problem> jsonProblems;
+    json.loadFolder(root.string(), jsonProblems);
+    const fs::path compiled = root / "compiled.bin";
+    writeFile(compiled, compileFolder(root));
+    fs::remove(root / "a.json");
+    fs::remove(root / "sub/b.json");
+    eng::ArtLibrary lib;
+    std::vector<eng::Problem> problems;
+    lib.loadFolder(root.string(), problems, compiled.string());
+    EXPECT_TRUE(lib.loadedCompiled()) << problemsText(problems);
+    EXPECT_EQ(difference(json.symbols(), lib.symbols()), "");
+    EXPECT_EQ(problemsText(problems), problemsText(jsonProblems));
+}
+
 TEST(ArtCompiled, DamagedFilesAreRefusedWhole) {
     const fs::path root = fixtureFolder("art_compiled_damaged");
     const std::string good = compileFolder(root);

@@ -130,8 +130,15 @@ async function main() {
 
     await page.goto(`${url}?seed=${opts.seed}`);
     await pointOfClass(page, "Bt_Jouer", 30000);
-    const [menuMs, logoMs] = await page.evaluate(() => [performance.now(), window.zibou.startedAt]);
+    const [menuMs, logoMs, beforeLogo] = await page.evaluate(() => {
+      // What had arrived when the logo showed: the page itself and every file fetched by then, as sent.
+      const logo = window.zibou.startedAt;
+      const entries = [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")];
+      const bytes = entries.filter((e) => e.responseEnd <= logo).reduce((n, e) => n + (e.encodedBodySize || 0), 0);
+      return [performance.now(), logo, bytes];
+    });
     console.log(`time from the page load to the logo: ${Math.round(logoMs)} ms, to the main menu: ${Math.round(menuMs)} ms`);
+    console.log(`downloaded before the logo: ${(beforeLogo / 1e6).toFixed(2)} MB`);
     await sleep(1000);
     await page.screenshot({ path: path.join(opts.out, "web-menu.png") });
 

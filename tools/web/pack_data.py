@@ -24,7 +24,9 @@ import sys
 
 LEVELS = range(1, 17)
 # What the logo and the menus play before any level: the cues the menus' code names and their musics.
-FIRST_MUSIC = {"Logo", "Theme_Main", "Theme_Select_Level"}
+# The level selection's music comes with the shared package, the first fetched after the logo shows:
+# it is not needed before a child has left the main menu.
+FIRST_MUSIC = {"Logo", "Theme_Main"}
 FIRST_SOUND = re.compile(r"^Menu_")
 MAX_FILE_BYTES = 16 << 20
 
@@ -86,6 +88,8 @@ def assign(assets, sounds, fonts, art_bin):
     packages.update({f"level{n}": [] for n in LEVELS})
     for path in walk(art):
         rel = os.path.relpath(path, art).replace(os.sep, "/")
+        if rel.endswith(".json"):
+            continue  # the game reads the compiled art (art.bin), which stands alone without them
         where = "first"
         if rel.endswith(".svg") and rel not in first_svgs:
             users = [n for n in LEVELS if rel in level_svgs[n]]
