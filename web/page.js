@@ -233,6 +233,7 @@
     tapPointOfPath: (path) => pagePoint(Module.ccall("zibou_tap_point_of_path", "string", ["string"], [path])),
     tapPointOfClass: (cls) => pagePoint(Module.ccall("zibou_tap_point_of_class", "string", ["string"], [cls])),
     tree: () => JSON.parse(Module.ccall("zibou_dump_tree", "string", [], [])),
+    volume: () => Module.ccall("zibou_volume", "number", [], []),
     packagesReady: () => Array.from(ready),
     readFile: (path) => Module.FS.readFile(path, { encoding: "utf8" }),
   };

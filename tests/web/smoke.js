@@ -145,19 +145,21 @@ async function main() {
     // A hidden tab: nothing plays on and the sound stops; shown again, the game goes on.
     // The menu's clouds and butterflies move all the time, so the whole tree tells whether it ticks.
     const state = () => page.evaluate(() => [JSON.stringify(window.zibou.tree()),
-      Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"]);
+      Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none", window.zibou.volume()]);
     const other = await browser.newPage();
     await other.bringToFront();
     await sleep(1000);
-    const [hiddenTree, hiddenSound] = await state();
+    const [hiddenTree, hiddenSound, hiddenVolume] = await state();
     await sleep(1000);
     const [laterTree] = await state();
-    check(hiddenTree === laterTree && hiddenSound !== "running", `a hidden tab holds still and silent (sound ${hiddenSound})`);
+    check(hiddenTree === laterTree && hiddenSound !== "running" && hiddenVolume === 0,
+      `a hidden tab holds still and silent (sound ${hiddenSound}, game volume ${hiddenVolume})`);
     await page.bringToFront();
     await other.close();
     await sleep(1000);
-    const [shownTree, shownSound] = await state();
-    check(shownTree !== laterTree && shownSound !== "suspended", `shown again, the game plays on (sound ${shownSound})`);
+    const [shownTree, shownSound, shownVolume] = await state();
+    check(shownTree !== laterTree && shownSound !== "suspended" && shownVolume === 1,
+      `shown again, the game plays on (sound ${shownSound}, game volume ${shownVolume})`);
 
     await tap(await pointOfClass(page, "Bt_Jouer", 5000));
     await pointOfClass(page, "Bt_Level", 10000);

@@ -41,6 +41,9 @@ EMSCRIPTEN_KEEPALIVE const char* zibou_tap_point_of_class(const char* cls) {
     return point(gEngine && cls && findTouchableOfClass(*gEngine, cls, p), p);
 }
 
+// The game's own sound volume: 0 while it is deactivated (out of sight), 1 in play.
+EMSCRIPTEN_KEEPALIVE float zibou_volume() { return gEngine ? gEngine->volume() : 0.0f; }
+
 EMSCRIPTEN_KEEPALIVE const char* zibou_dump_tree() {
     gAnswer = gEngine && gEngine->root() ? dumpTree(*gEngine->root()) : std::string("{}");
     return gAnswer.c_str();

@@ -1,5 +1,6 @@
 // PageHooks: what the page may ask the running game, for its own tests and tools: where on the
-// stage a tap would reach an object, and the display tree. Read-only: nothing here changes the game.
+// stage a tap would reach an object, the display tree and the game's sound volume. Read-only:
+// nothing here changes the game.
 #pragma once
 
 namespace eng {
