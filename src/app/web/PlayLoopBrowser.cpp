@@ -46,10 +46,13 @@ bool levelDataReady(int n) {
     return EM_ASM_INT({ return Module.zibouLevelReady ? (Module.zibouLevelReady($0) ? 1 : 0) : 1; }, n) != 0;
 }
 
+// Hidden and shown are acted on as they happen and taken out of the queue: left in it, the hidden
+// event would reach the host's own handling only after the tab came back, and silence the game again.
 int onWindowEvent(void*, SDL_Event* e) {
-    if (e->type != SDL_WINDOWEVENT || !gLoop.engine) return 0;
+    if (e->type != SDL_WINDOWEVENT || !gLoop.engine) return 1;
     if (e->window.event == SDL_WINDOWEVENT_HIDDEN) gLoop.engine->deactivate();
-    if (e->window.event == SDL_WINDOWEVENT_SHOWN) gLoop.engine->activate();
+    else if (e->window.event == SDL_WINDOWEVENT_SHOWN) gLoop.engine->activate();
+    else return 1;
     return 0;
 }
 
@@ -73,7 +76,7 @@ void runPlayLoop(eng::Engine& engine, eng::SdlHost& host, Game& game, bool (*sto
     gLoop.game = &game;
     gLoop.stopAsked = stopAsked;
     setPageHooksEngine(&engine);
-    SDL_AddEventWatch(onWindowEvent, nullptr);
+    SDL_SetEventFilter(onWindowEvent, nullptr);
     EM_ASM({ if (Module.zibouStarted) Module.zibouStarted(); });
     // Called back at the display's rate; the frame loop ticks at the game's own 30 a second. The
     // call never returns, and what main holds on its stack stays alive for the callbacks.
