@@ -69,6 +69,19 @@ std::string compileFolder(const fs::path& root) {
     return eng::compileArt(lib.sources(), p, lib.symbols());
 }
 
+// Loads `root` with the compiled set beside it and expects what the JSON files gave: the same symbols
+// and the same problems, read from the compiled set.
+eng::ArtLibrary expectCompiledReadsAs(const fs::path& root, const fs::path& compiled, const eng::ArtLibrary& json,
+                                      const std::vector<eng::Problem>& jsonProblems) {
+    eng::ArtLibrary lib;
+    std::vector<eng::Problem> problems;
+    lib.loadFolder(root.string(), problems, compiled.string());
+    EXPECT_TRUE(lib.loadedCompiled()) << problemsText(problems);
+    EXPECT_EQ(difference(json.symbols(), lib.symbols()), "");
+    EXPECT_EQ(problemsText(problems), problemsText(jsonProblems));
+    return lib;
+}
+
 // A small folder that uses every field of the format, and holds two faulty symbols.
 fs::path fixtureFolder(const std::string& name) {
     const fs::path root = fs::path(ZIBOU_BINARY_DIR) / name;
@@ -101,13 +114,7 @@ TEST(ArtCompiled, ReadsBackAsItsJsonFiles) {
         json.loadFolder(root.string(), jsonProblems);
         const fs::path compiled = fs::path(ZIBOU_BINARY_DIR) / "art_compiled_roundtrip.bin";
         writeFile(compiled, eng::compileArt(json.sources(), jsonProblems, json.symbols()));
-
-        eng::ArtLibrary lib;
-        std::vector<eng::Problem> problems;
-        lib.loadFolder(root.string(), problems, compiled.string());
-        EXPECT_TRUE(lib.loadedCompiled()) << problemsText(problems);
-        EXPECT_EQ(difference(json.symbols(), lib.symbols()), "");
-        EXPECT_EQ(problemsText(problems), problemsText(jsonProblems));
+        const eng::ArtLibrary lib = expectCompiledReadsAs(root, compiled, json, jsonProblems);
         EXPECT_EQ(lib.root(), root.string()) << "drawings are still read from the art folder";
     }
 }
@@ -151,15 +158,10 @@ TEST(ArtCompiled, StandsAloneWhereNoJsonFileIsLeft) {
     std::vector<eng::Problem> jsonProblems;
     json.loadFolder(root.string(), jsonProblems);
     const fs::path compiled = root / "compiled.bin";
-    writeFile(compiled, compileFolder(root));
+    writeFile(compiled, eng::compileArt(json.sources(), jsonProblems, json.symbols()));
     fs::remove(root / "a.json");
     fs::remove(root / "sub/b.json");
-    eng::ArtLibrary lib;
-    std::vector<eng::Problem> problems;
-    lib.loadFolder(root.string(), problems, compiled.string());
-    EXPECT_TRUE(lib.loadedCompiled()) << problemsText(problems);
-    EXPECT_EQ(difference(json.symbols(), lib.symbols()), "");
-    EXPECT_EQ(problemsText(problems), problemsText(jsonProblems));
+    expectCompiledReadsAs(root, compiled, json, jsonProblems);
 }
 
 TEST(ArtCompiled, DamagedFilesAreRefusedWhole) {
