@@ -81,9 +81,16 @@ void drawRecordedFinished(SDL_Renderer* r, const std::vector<RecordedCall>& call
     if (!r) return;
     SDL_SetRenderDrawColor(r, 16, 12, 28, 255);
     SDL_RenderClear(r);
-    for (const RecordedCall& c : calls)
+    for (const RecordedCall& c : calls) {
+        // As the game does: what is queued is drawn before a texture's filtering changes.
+        SDL_ScaleMode now = c.filtering;
+        if (c.texture && SDL_GetTextureScaleMode(c.texture, &now) == 0 && now != c.filtering) {
+            SDL_RenderFlush(r);
+            SDL_SetTextureScaleMode(c.texture, c.filtering);
+        }
         SDL_RenderGeometry(r, c.texture, c.vertices.data(), static_cast<int>(c.vertices.size()),
                            c.indices.empty() ? nullptr : c.indices.data(), static_cast<int>(c.indices.size()));
+    }
     SDL_RenderPresent(r);
     finishFrame(r);
 }

@@ -30,7 +30,7 @@ private:
 };
 
 // The frame's own draw calls (recordedCalls) submitted again by a bare loop: the same sprites on the
-// same textures with nothing of the game around them, so that draw over this is what the game's own
+// same textures, with the filtering each call had, and nothing of the game around them, so that draw over this is what the game's own
 // drawing code costs beyond SDL's, apart from what the sprites themselves cost to fill.
 void drawRecordedFinished(SDL_Renderer* r, const std::vector<RecordedCall>& calls);
 

@@ -181,7 +181,9 @@ int SDL_RenderGeometry(SDL_Renderer* r, SDL_Texture* t, const SDL_Vertex* v, int
     static const Fn real = bench::next<Fn>("SDL_RenderGeometry");
     if (bench::gCounting && v && nv > 0) {
         bench::countTriangles(&v[0].position.x, static_cast<int>(sizeof(SDL_Vertex)), nv, idx, ni, 4);
-        bench::recorded().push_back({t, std::vector<SDL_Vertex>(v, v + nv), idx ? std::vector<int>(idx, idx + ni) : std::vector<int>{}});
+        SDL_ScaleMode mode = SDL_ScaleModeLinear;
+        if (t) SDL_GetTextureScaleMode(t, &mode);
+        bench::recorded().push_back({t, std::vector<SDL_Vertex>(v, v + nv), idx ? std::vector<int>(idx, idx + ni) : std::vector<int>{}, mode});
     }
     return real ? real(r, t, v, nv, idx, ni) : -1;
 }

@@ -23,6 +23,7 @@ struct RecordedCall {
     SDL_Texture* texture = nullptr;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    SDL_ScaleMode filtering = SDL_ScaleModeLinear;  // the texture's, when the call was made
 };
 
 // Counts the calls made between start and stop; `width` x `height` is the drawing area. The

@@ -161,6 +161,7 @@ const std::string& SdlHost::rendererName() const {
 
 std::size_t SdlHost::drawingTextureBytes() const { return impl_->renderer ? impl_->renderer->drawingTextureBytes() : 0; }
 int SdlHost::drawCalls() const { return impl_->renderer ? impl_->renderer->drawCalls() : 0; }
+long SdlHost::rasterisedAgain() const { return impl_->renderer ? impl_->renderer->rasterisedAgain() : 0; }
 
 bool SdlHost::drawText(const std::string& text, int px, bool bold, std::u32string& missing) {
     if (!impl_->text || !impl_->text->ready()) return false;

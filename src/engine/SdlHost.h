@@ -47,6 +47,8 @@ public:
     std::size_t drawingTextureBytes() const;
     // The draw calls the last frame took, for the benchmarks.
     int drawCalls() const;
+    // Drawings rasterised again at the display scale, having been shown larger than first rasterised.
+    long rasterisedAgain() const;
     // Draws `text` as a text field of that size and weight is drawn and returns the characters that no
     // font of the host draws; false when the text could not be drawn at all.
     bool drawText(const std::string& text, int px, bool bold, std::u32string& missing);

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -128,7 +129,18 @@ const SdlRenderer::TextPictures::Entry* SdlRenderer::textTexture(const TextField
     return &texts_.insert(ref, tex, w, h, frameNo_);
 }
 
-void SdlRenderer::collect(const DisplayObject& n, const Matrix& parent, float alpha) {
+// A drawing that a screen first shows upright at a smaller size than the display's, as scenery
+// set back in depth is, is rasterised at that size: drawn texel for pixel it is sharper and cheaper
+// than one scaled down at every frame. Anything turned, stretched or close to the display's size
+// takes the display's scale.
+float SdlRenderer::rasterScaleFor(const Matrix& m) const {
+    const float sx = std::fabs(m.a) * quality_, sy = std::fabs(m.d) * quality_;
+    if (std::fabs(m.b) > 1e-4f * sx || std::fabs(m.c) > 1e-4f * sy || std::fabs(sx - sy) > 0.005f * sx) return rasterScale_;
+    if (sx < rasterScale_ * 0.5f || sx > rasterScale_ * 0.98f) return rasterScale_;
+    return sx;
+}
+
+void SdlRenderer::collect(const DisplayObject& n, const Matrix& parent, float alpha, bool firstFrame) {
     if (!n.visible() || n.alpha() <= 0.0f) return;
     const Matrix w = parent * n.localMatrix();
     const float a = alpha * n.alpha();
@@ -136,14 +148,25 @@ void SdlRenderer::collect(const DisplayObject& n, const Matrix& parent, float al
         if (const SvgInfo* svg = static_cast<const Shape&>(n).svg()) {
             auto [it, fresh] = pictures_.try_emplace(svg);
             Picture& pic = it->second;
-            if (fresh) pending_.push_back(svg);
+            if (fresh) {
+                pic.scale = firstFrame ? rasterScaleFor(w) : rasterScale_;
+                pending_.push_back(svg);
+            } else if (pic.scale < rasterScale_ &&
+                       std::max(std::hypot(w.a, w.b), std::hypot(w.c, w.d)) * quality_ > pic.scale * 1.02f) {
+                // Shown larger than it was rasterised: once at the display's scale, as any other.
+                pic.scale = rasterScale_;
+                std::vector<std::uint32_t>().swap(pic.pixels);
+                for (int k = 0; k < pic.count; ++k) pic.pieces[static_cast<std::size_t>(k)].page = -1;
+                pending_.push_back(svg);
+                ++rasterisedAgain_;
+            }
             pic.lastUsed = frameNo_;
             items_.push_back({&pic, nullptr, w, a});
         }
     } else if (n.kind() == NodeKind::Text) {
         items_.push_back({nullptr, static_cast<const TextField*>(&n), w, a});
     }
-    for (auto& c : n.children()) collect(*c, w, a);
+    for (auto& c : n.children()) collect(*c, w, a, firstFrame);
 }
 
 // Lets go of the pages that hold nothing shown since `liveSince`, or of every page when the screen
@@ -213,7 +236,7 @@ void SdlRenderer::addPictures() {
         const std::size_t to = std::min(pending_.size(), from + kChunk);
         requests.clear();
         for (std::size_t i = from; i < to; ++i)
-            if (pictures_[pending_[i]].pixels.empty()) requests.push_back({pending_[i], rasterScale_});
+            if (const Picture& pic = pictures_[pending_[i]]; pic.pixels.empty()) requests.push_back({pending_[i], pic.scale});
         std::vector<SDL_Surface*> surfaces = rasterizeSvgs(requests, cacheDir_);
         surfaces.resize(requests.size(), nullptr);
         for (std::size_t r = 0; r < requests.size(); ++r) {
@@ -262,17 +285,36 @@ void SdlRenderer::addPictures() {
     pending_.clear();
 }
 
-void SdlRenderer::pushQuad(const Matrix& m, const Rect& r, float u0, float v0, float u1, float v1, std::uint8_t alpha) {
-    const Point p[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x + r.w, r.y + r.h}),
-                        m.apply({r.x, r.y + r.h})};
-    const float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+void SdlRenderer::pushQuad(const Quad& q) {
+    const float uv[4][2] = {{q.u0, q.v0}, {q.u1, q.v0}, {q.u1, q.v1}, {q.u0, q.v1}};
     for (int i = 0; i < 4; ++i) {
         SDL_Vertex v;
-        v.position = {p[i].x, p[i].y};
-        v.color = {255, 255, 255, alpha};
+        v.position = {q.x[i], q.y[i]};
+        v.color = {255, 255, 255, q.alpha};
         v.tex_coord = {uv[i][0], uv[i][1]};
         verts_.push_back(v);
     }
+}
+
+namespace {
+void corners(const Matrix& m, const Rect& r, float x[4], float y[4]) {
+    const Point p[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x + r.w, r.y + r.h}),
+                        m.apply({r.x, r.y + r.h})};
+    for (int i = 0; i < 4; ++i) x[i] = p[i].x, y[i] = p[i].y;
+}
+}  // namespace
+
+void SdlRenderer::addQuad(SDL_Texture* tex, int page, bool exact, const Quad& q) {
+    quads_.push_back(q);
+    quads_.back().tex = tex;
+    float pixels = 0;
+    if (exact) {
+        const float w = static_cast<float>(frameW_), h = static_cast<float>(frameH_);
+        const float x0 = std::max(0.0f, std::min(q.x[0], q.x[1])), x1 = std::min(w, std::max(q.x[0], q.x[1]));
+        const float y0 = std::max(0.0f, std::min(q.y[0], q.y[3])), y1 = std::min(h, std::max(q.y[0], q.y[3]));
+        pixels = std::max(0.0f, x1 - x0) * std::max(0.0f, y1 - y0);
+    }
+    sampling_.push_back({page, exact, pixels});
 }
 
 void SdlRenderer::flush() {
@@ -284,6 +326,12 @@ void SdlRenderer::flush() {
             const int b = static_cast<int>(q * 4);
             quadIndices_.insert(quadIndices_.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
         }
+        // SDL sets a texture's filtering at once, not in its queue: what is queued is drawn first.
+        SDL_ScaleMode mode = SDL_ScaleModeLinear;
+        if (runSampling_ >= 0 && SDL_GetTextureScaleMode(runTex_, &mode) == 0 && mode != runSampling_) {
+            SDL_RenderFlush(ren_);
+            SDL_SetTextureScaleMode(runTex_, static_cast<SDL_ScaleMode>(runSampling_));
+        }
         SDL_RenderGeometry(ren_, runTex_, verts_.data() + runStart_, static_cast<int>(n), quadIndices_.data(),
                            static_cast<int>(quads * 6));
         ++drawCalls_;
@@ -292,24 +340,27 @@ void SdlRenderer::flush() {
 }
 
 void SdlRenderer::emit() {
-    verts_.clear();
-    runStart_ = 0;
-    runTex_ = nullptr;
-    drawCalls_ = 0;
-    const auto use = [&](SDL_Texture* tex) {
-        if (tex == runTex_) return;
-        flush();
-        runTex_ = tex;
-    };
+    outputSize(frameW_, frameH_);
+    quads_.clear();
+    sampling_.clear();
+    Quad q{};
     for (const Item& it : items_) {
-        const auto al = static_cast<std::uint8_t>(std::clamp(it.alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
+        q.alpha = static_cast<std::uint8_t>(std::clamp(it.alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
         if (it.picture) {
+            float dx = 0, dy = 0;
             for (int k = 0; k < it.picture->count; ++k) {
                 const Piece& p = it.picture->pieces[static_cast<std::size_t>(k)];
                 SDL_Texture* tex = p.page >= 0 ? pageTex_[static_cast<std::size_t>(p.page)] : nullptr;
                 if (!tex) continue;
-                use(tex);
-                pushQuad(it.m, p.dst, p.u0, p.v0, p.u1, p.v1, al);
+                corners(it.m, p.dst, q.x, q.y);
+                // A picture standing upright at its own size moves onto whole pixels, by less than
+                // half of one, so that it reads texel centres; its pieces share its transform and
+                // move with the first one.
+                const bool upright = texelUpright(q.x, q.y, p.at.w - 2, p.at.h - 2);
+                if (k == 0 && upright) dx = std::round(q.x[0]) - q.x[0], dy = std::round(q.y[0]) - q.y[0];
+                for (int i = 0; i < 4; ++i) q.x[i] += dx, q.y[i] += dy;
+                q.u0 = p.u0, q.v0 = p.v0, q.u1 = p.u1, q.v1 = p.v1;
+                addQuad(tex, p.page, upright && onWholePixels(q.x[0], q.y[0]), q);
             }
         } else if (const auto* t = textTexture(*it.text); t && t->picture) {
             const TextField& tf = *it.text;
@@ -317,9 +368,50 @@ void SdlRenderer::emit() {
             float x0 = 0;
             if (tf.spec().align == TextAlign::Center) x0 = -tw / 2;
             if (tf.spec().align == TextAlign::Right) x0 = -tw;
-            use(t->picture);
-            pushQuad(it.m, {x0, 0, tw, th}, 0, 0, 1, 1, al);
+            corners(it.m, {x0, 0, tw, th}, q.x, q.y);
+            q.u0 = 0, q.v0 = 0, q.u1 = 1, q.v1 = 1;
+            addQuad(t->picture, -1, false, q);
         }
+    }
+
+    // Upright quads go nearest where that is worth a change of filtering; the runs are first
+    // gathered as if every exact quad went nearest, then the plan drops the changes not worth it.
+    runQuads_.clear();
+    for (std::size_t i = 0; i < quads_.size(); ++i) {
+        const Quad& qd = quads_[i];
+        const SamplingQuad& sq = sampling_[i];
+        const int sampling = sq.page < 0 ? -1 : nearest_ || sq.exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        RunOrder::Box box{qd.x[0], qd.y[0], qd.x[0], qd.y[0]};
+        for (int k = 1; k < 4; ++k)
+            box = {std::min(box.x0, qd.x[k]), std::min(box.y0, qd.y[k]), std::max(box.x1, qd.x[k]), std::max(box.y1, qd.y[k])};
+        runQuads_.push_back({qd.tex, sampling, box});
+    }
+    order_.order(runQuads_);
+    const std::vector<std::uint32_t>& seq = order_.sequence();
+    planned_.clear();
+    for (const std::uint32_t i : seq) planned_.push_back(sampling_[i]);
+    pageNearest_.assign(pageTex_.size(), 0);
+    for (std::size_t p = 0; p < pageTex_.size(); ++p) {
+        SDL_ScaleMode mode = SDL_ScaleModeLinear;
+        if (pageTex_[p] && SDL_GetTextureScaleMode(pageTex_[p], &mode) == 0) pageNearest_[p] = mode == SDL_ScaleModeNearest;
+    }
+    if (!nearest_) plan_.plan(planned_, pageNearest_);
+
+    verts_.clear();
+    runStart_ = 0;
+    runTex_ = nullptr;
+    runSampling_ = -1;
+    drawCalls_ = 0;
+    for (std::size_t at = 0; at < seq.size(); ++at) {
+        const Quad& qd = quads_[seq[at]];
+        int sampling = -1;
+        if (planned_[at].page >= 0) sampling = nearest_ || plan_.nearest(at) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        if (qd.tex != runTex_ || sampling != runSampling_) {
+            flush();
+            runTex_ = qd.tex;
+            runSampling_ = sampling;
+        }
+        pushQuad(qd);
     }
     flush();
 }
@@ -329,7 +421,7 @@ void SdlRenderer::render(const DisplayObject* root, bool present) {
     ++frameNo_;
     items_.clear();
     if (root) {
-        collect(*root, Matrix{scale_, 0, 0, scale_, ox_, oy_}, 1.0f);
+        collect(*root, Matrix{scale_, 0, 0, scale_, ox_, oy_}, 1.0f, root->engine().screenSerial() != screen_);
         // A new screen: what the old one alone showed goes.
         if (const unsigned screen = root->engine().screenSerial(); screen != screen_) {
             screen_ = screen;

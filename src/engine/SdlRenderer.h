@@ -1,10 +1,13 @@
 // SdlRenderer: draws the display tree letterboxed into a window through SDL's OpenGL renderer.
-// Drawings are rasterised at the display scale when first drawn (and kept on disk, keyed by their
-// content and scale, so that a second start does not rasterise again), trimmed to what they paint and
-// packed on shared atlas pages: all the drawings a frame meets for the first time are rasterised and
-// packed together before it is drawn, so a new screen's first frame is complete. A frame is drawn in
-// stacking order with one draw call per run of pieces on the same page; text fields' pictures are
-// found by what they show and drawn from textures of their own.
+// Drawings are rasterised at the display scale when first drawn, or at the smaller size a screen's
+// first frame shows one upright at (and kept on disk, keyed by their content and size, so that a
+// second start does not rasterise again), trimmed to what they paint and packed on shared atlas
+// pages: all the drawings a frame meets for the first time are rasterised and packed together before
+// it is drawn, so a new screen's first frame is complete. A frame's pieces go into as few runs of one
+// page and one filtering as their overlaps allow, one draw call each, so that every pixel is painted
+// in stacking order; upright pieces at their own size land on whole pixels and are drawn from the
+// nearest texel where that pays (see Sampling.h). Text fields' pictures are found by what they show
+// and drawn from textures of their own.
 //
 // Memory: when the screen changes every page goes, and the new screen's first frame packs afresh all
 // it shows. The pictures that frame still shows from the screen before (the frame, the heads-up
@@ -23,6 +26,7 @@
 
 #include "engine/Atlas.h"
 #include "engine/Engine.h"
+#include "engine/Sampling.h"
 #include "engine/TextPictures.h"
 
 struct SDL_Renderer;
@@ -62,6 +66,8 @@ public:
 
     // The draw calls the last frame took.
     int drawCalls() const { return drawCalls_; }
+    // Drawings rasterised again at the display scale after one was drawn larger than rasterised.
+    long rasterisedAgain() const { return rasterisedAgain_; }
 
     // Pages are this wide and at most this tall; a larger piece gets a page of its own.
     static constexpr int kPageSide = 2048;
@@ -79,6 +85,7 @@ private:
     // A drawing at the present raster scale. No pieces once rasterised: nothing to draw (wholly
     // transparent, or it would not rasterise, and is not tried again at this scale).
     struct Picture {
+        float scale = 0;  // rasterised at, pixels a drawing unit
         long lastUsed = 0;
         bool keep = false;  // shown by the last two screens: its pixels stay for the next page
         std::uint8_t count = 0;
@@ -94,14 +101,23 @@ private:
     };
     using TextPictures = TextPictureCache<SDL_Texture*>;
 
-    void collect(const DisplayObject& n, const Matrix& parent, float alpha);
+    void collect(const DisplayObject& n, const Matrix& parent, float alpha, bool firstFrame);
+    float rasterScaleFor(const Matrix& m) const;
     void sweep(long liveSince, bool screenChanged);
     void keepPieces(const SvgInfo& svg, Picture& pic, SDL_Surface* raster);
     void addPictures();
     void releasePage(int page);
     void releaseAll();
     void emit();
-    void pushQuad(const Matrix& m, const Rect& r, float u0, float v0, float u1, float v1, std::uint8_t alpha);
+    // A quad of the frame, in stacking order, before its run is known.
+    struct Quad {
+        SDL_Texture* tex = nullptr;
+        float x[4], y[4];  // pixels: top-left, top-right, bottom-right, bottom-left of its texels
+        float u0, v0, u1, v1;
+        std::uint8_t alpha;
+    };
+    void addQuad(SDL_Texture* tex, int page, bool exact, const Quad& q);
+    void pushQuad(const Quad& q);
     void flush();
     const TextPictures::Entry* textTexture(const TextField& tf);
 
@@ -118,6 +134,7 @@ private:
     unsigned screen_ = 0;
     long lastBudgetSweep_ = 0;
     int drawCalls_ = 0;
+    long rasterisedAgain_ = 0;
 
     Atlas atlas_;
     std::vector<SDL_Texture*> pageTex_;  // by atlas page
@@ -127,10 +144,19 @@ private:
     // Kept across frames, so that a steady frame allocates nothing.
     std::vector<Item> items_;
     std::vector<const SvgInfo*> pending_;
+    int frameW_ = 0, frameH_ = 0;
+    std::vector<Quad> quads_;
+    std::vector<SamplingQuad> sampling_;
+    std::vector<SamplingQuad> planned_;  // sampling_ in drawing order
+    std::vector<RunOrder::Quad> runQuads_;
+    RunOrder order_;
+    std::vector<std::uint8_t> pageNearest_;
+    SamplingPlan plan_;
     std::vector<SDL_Vertex> verts_;
     std::vector<int> quadIndices_;
     std::size_t runStart_ = 0;
     SDL_Texture* runTex_ = nullptr;
+    int runSampling_ = 0;  // an SDL_ScaleMode for a page's run; -1 leaves the texture's own
 };
 
 }  // namespace eng

@@ -192,6 +192,15 @@ struct Stage {
         root->addChild(s);
         return s;
     }
+    // Drawing-area pixels a stage unit, as a screenshot shows it.
+    float shotScale() {
+        const std::string png = (dir / "shot.png").string();
+        SDL_Surface* s = host.screenshot(png) ? IMG_Load(png.c_str()) : nullptr;
+        if (!s) return 0;
+        const float scale = eng::letterbox(s->w, s->h).scale;
+        SDL_FreeSurface(s);
+        return scale;
+    }
     // The colour drawn at a stage point, as 0xRRGGBB.
     std::uint32_t colourAt(int x, int y) {
         const std::string png = (dir / "shot.png").string();
@@ -225,15 +234,58 @@ TEST(Atlas, DrawingsOnOnePageTakeOneDrawCallInStackingOrder) {
     EXPECT_EQ(st.colourAt(50, 50), 0xff0000u);
     EXPECT_EQ(st.colourAt(120, 120), 0x00ff00u);
     EXPECT_EQ(st.colourAt(175, 175), 0x0000ffu);
-    // A text picture has a texture of its own: it breaks the run in two.
+    // A text picture has a texture of its own. Over what comes after it, it breaks the run in two;
+    // what it misses is drawn with the page's run before it.
     eng::TextSpec spec;
     spec.literal = "Zibou";
     spec.size = 40;
     auto text = std::make_shared<eng::TextField>(st.e, spec);
+    text->setPosition(120, 120);
     st.root->addChildAt(text, 1);
     st.host.renderFrame(false);
     if (st.host.drawCalls() == 1) GTEST_SKIP() << "no font draws text here";
     EXPECT_EQ(st.host.drawCalls(), 3);
+    EXPECT_EQ(st.colourAt(175, 175), 0x0000ffu);
+    text->setPosition(280, 10);
+    st.host.renderFrame(false);
+    EXPECT_EQ(st.host.drawCalls(), 2);
+    EXPECT_EQ(st.colourAt(120, 120), 0x00ff00u);
+    EXPECT_EQ(st.colourAt(175, 175), 0x0000ffu);
+}
+
+TEST(Atlas, AnUprightDrawingLandsOnWholePixelsAndOneSetBackIsRasterisedAtItsSize) {
+    Stage st;
+    if (!st.ok) GTEST_SKIP() << st.err;
+    if (st.shotScale() != 1.0f) GTEST_SKIP() << "the drawing area is not the stage's size";
+    st.rect("back", 0, 0, 400, 300, "#000000");
+    auto sharp = st.rect("sharp", 100, 100, 50, 50, "#ffffff");
+    sharp->setPosition(100.4f, 100.4f);
+    auto far = st.rect("far", 200, 100, 200, 100, "#ffffff");
+    far->setScaleX(0.6f);
+    far->setScaleY(0.6f);
+    st.e.noteScreenChange();  // as a screen is set up: what its first frame shows is its layout
+    st.host.renderFrame(false);
+    // Filtered between pixels, both edges would be grey; on whole pixels they are black and white.
+    EXPECT_EQ(st.colourAt(99, 120), 0x000000u);
+    EXPECT_EQ(st.colourAt(100, 120), 0xffffffu);
+    EXPECT_EQ(st.colourAt(149, 120), 0xffffffu);
+    EXPECT_EQ(st.colourAt(150, 120), 0x000000u);
+    EXPECT_EQ(st.host.rasterisedAgain(), 0);
+
+    // Shown larger than rasterised, it is rasterised once more at the display's scale, and then
+    // no more whatever its size.
+    far->setScaleX(1.0f);
+    far->setScaleY(1.0f);
+    st.host.renderFrame(false);
+    EXPECT_EQ(st.host.rasterisedAgain(), 1);
+    EXPECT_EQ(st.colourAt(390, 190), 0xffffffu);
+    far->setScaleX(1.5f);
+    far->setScaleY(1.5f);
+    st.host.renderFrame(false);
+    far->setScaleX(0.5f);
+    far->setScaleY(0.5f);
+    st.host.renderFrame(false);
+    EXPECT_EQ(st.host.rasterisedAgain(), 1);
 }
 
 TEST(Atlas, APageIsLetGoWhenItsScreenIsLeftAndWhatStaysShownStillDraws) {
