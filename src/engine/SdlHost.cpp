@@ -33,7 +33,30 @@ struct SdlHost::Impl {
     std::unique_ptr<SdlRenderer> renderer;
     std::unique_ptr<SdlAudio> audio;
 
-    std::map<SDL_FingerID, int> fingers;
+    struct Finger {
+        int id;
+        Point at;  // on the stage, where it was last seen
+    };
+    std::map<SDL_FingerID, Finger> fingers;
+    // The game's id for a finger and whether it is the primary pointer: the earliest still down.
+    bool primary(int id) const {
+        for (const auto& [_, f] : fingers)
+            if (f.id < id) return false;
+        return true;
+    }
+    // Lifts every finger still down where it was last seen. A lift can go missing when the window
+    // loses the touches mid-way (a system gesture, another window); a finger left down for ever
+    // would keep every later touch from being the primary pointer, and buttons from answering.
+    void liftAllFingers() {
+        while (!fingers.empty()) {
+            auto last = std::prev(fingers.end());
+            for (auto it = fingers.begin(); it != fingers.end(); ++it)
+                if (it->second.id > last->second.id) last = it;
+            // The later fingers first, so that the earliest is the primary one until it is lifted.
+            eng->input(Engine::RawKind::Up, last->second.id, last->second.at.x, last->second.at.y, fingers.size() == 1);
+            fingers.erase(last);
+        }
+    }
     WindowState windowState;
     Uint32 lastMotion = 0;  // when the mouse last moved; in full screen its pointer hides after a while
     bool cursorShown = true;
@@ -196,6 +219,8 @@ bool SdlHost::windowShown() const {
     return I.win && (SDL_GetWindowFlags(I.win) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
+void SdlHost::liftFingers() { impl_->liftAllFingers(); }
+
 bool SdlHost::pumpEvents() {
     Impl& I = *impl_;
     SDL_Event ev;
@@ -225,19 +250,16 @@ bool SdlHost::pumpEvents() {
                 const Point p = I.fingerToStage(ev.tfinger.x, ev.tfinger.y);
                 if (ev.type == SDL_FINGERDOWN && !I.fingers.count(ev.tfinger.fingerId)) {
                     int id = 1;
-                    for (auto& [_, used] : I.fingers) id = std::max(id, used + 1);
-                    I.fingers[ev.tfinger.fingerId] = id;
+                    for (auto& [_, used] : I.fingers) id = std::max(id, used.id + 1);
+                    I.fingers[ev.tfinger.fingerId] = {id, p};
                 }
                 auto it = I.fingers.find(ev.tfinger.fingerId);
                 if (it == I.fingers.end()) break;
-                // The earliest finger still down is also the primary pointer.
-                int lowest = it->second;
-                for (auto& [_, id] : I.fingers) lowest = std::min(lowest, id);
-                const bool primary = it->second == lowest;
+                it->second.at = p;
                 const auto kind = ev.type == SDL_FINGERDOWN ? Engine::RawKind::Down
                                   : ev.type == SDL_FINGERUP ? Engine::RawKind::Up
                                                             : Engine::RawKind::Move;
-                I.eng->input(kind, it->second, p.x, p.y, primary);
+                I.eng->input(kind, it->second.id, p.x, p.y, I.primary(it->second.id));
                 if (ev.type == SDL_FINGERUP) I.fingers.erase(it);
                 break;
             }
@@ -259,7 +281,10 @@ bool SdlHost::pumpEvents() {
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                     case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN: I.eng->deactivate(); break;
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        I.liftAllFingers();
+                        I.eng->deactivate();
+                        break;
                     case SDL_WINDOWEVENT_SHOWN:
                     case SDL_WINDOWEVENT_EXPOSED:
                     case SDL_WINDOWEVENT_MAXIMIZED: I.redraw = true; break;

@@ -1,7 +1,8 @@
 // The SDL back end: which keys reach the game, the browser launcher that must not hold the game's
 // thread, the trace's JSON, text pictures that follow what a field shows, and a sleep that keeps
-// its deadline.
+// its deadline, and touches that lose their lift.
 #include <gtest/gtest.h>
+#include <SDL2/SDL.h>
 #include <SDL2/SDL_keycode.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -207,4 +208,49 @@ TEST(SdlHost, ASleepNeverEndsBeforeItsDeadline) {
     eng::sleepMs(0.6);
     EXPECT_GE(eng::realTimeMs(), start + 0.6);
     eng::sleepUntilMs(start - 1000);  // a deadline past returns at once
+}
+
+// A finger whose lift never came (the window lost the touches mid-way) is lifted when the window
+// loses focus; left down, it would keep every later touch from being the primary pointer.
+TEST(SdlHost, AFingerLeftDownIsLiftedWhenTheWindowLosesItsTouches) {
+    eng::Engine e;
+    auto root = std::make_shared<eng::Clip>(e, nullptr);
+    e.setRoot(root);
+    eng::SdlHost host;
+    eng::HostOptions ho;
+    ho.headless = true;
+    ho.audio = false;
+    std::string err;
+    if (!host.init(e, ho, err)) GTEST_SKIP() << err;
+    int downs = 0, ups = 0;
+    e.onStageEvent(root, eng::EventType::PointerDown, [&](const eng::InputEvent&) { ++downs; });
+    e.onStageEvent(root, eng::EventType::PointerUp, [&](const eng::InputEvent&) { ++ups; });
+    const auto push = [](Uint32 type, SDL_FingerID finger) {
+        SDL_Event ev{};
+        ev.type = type;
+        ev.tfinger.touchId = 1;
+        ev.tfinger.fingerId = finger;
+        ev.tfinger.x = 0.5f;
+        ev.tfinger.y = 0.5f;
+        SDL_PushEvent(&ev);
+    };
+    push(SDL_FINGERDOWN, 10);
+    host.pumpEvents();
+    e.tick();
+    EXPECT_EQ(downs, 1);
+
+    SDL_Event lost{};
+    lost.type = SDL_WINDOWEVENT;
+    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&lost);
+    host.pumpEvents();
+    e.tick();
+    EXPECT_EQ(ups, 1);
+
+    push(SDL_FINGERDOWN, 11);
+    push(SDL_FINGERUP, 11);
+    host.pumpEvents();
+    e.tick();
+    EXPECT_EQ(downs, 2);
+    EXPECT_EQ(ups, 2);
 }
