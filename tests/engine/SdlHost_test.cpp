@@ -17,6 +17,7 @@
 #include <sstream>
 #include <thread>
 
+#include "HeadlessHost.h"
 #include "engine/Engine.h"
 #include "engine/SdlHost.h"
 
@@ -58,22 +59,6 @@ bool eventually(F done) {
     }
     return done();
 }
-
-// An engine with an empty stage and a headless host on it, without sound.
-struct HeadlessHost {
-    eng::Engine e;
-    std::shared_ptr<eng::Clip> root = std::make_shared<eng::Clip>(e, nullptr);
-    eng::SdlHost host;
-    std::string err;
-    bool ok = false;
-    HeadlessHost() {
-        e.setRoot(root);
-        eng::HostOptions ho;
-        ho.headless = true;
-        ho.audio = false;
-        ok = host.init(e, ho, err);
-    }
-};
 
 bool processGone(long pid) { return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
 
