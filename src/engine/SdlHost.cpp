@@ -38,7 +38,7 @@ struct SdlHost::Impl {
         Point at;  // on the stage, where it was last seen
     };
     std::map<SDL_FingerID, Finger> fingers;
-    // The game's id for a finger and whether it is the primary pointer: the earliest still down.
+    // Whether the finger the game knows as `id` is the primary pointer: the earliest still down.
     bool primary(int id) const {
         for (const auto& [_, f] : fingers)
             if (f.id < id) return false;
@@ -56,6 +56,11 @@ struct SdlHost::Impl {
             eng->input(Engine::RawKind::Up, last->second.id, last->second.at.x, last->second.at.y, fingers.size() == 1);
             fingers.erase(last);
         }
+    }
+    // Out of sight or out of focus the game is silent and still, and the touches are lost with it.
+    void deactivate() {
+        liftAllFingers();
+        eng->deactivate();
     }
     WindowState windowState;
     Uint32 lastMotion = 0;  // when the mouse last moved; in full screen its pointer hides after a while
@@ -219,7 +224,7 @@ bool SdlHost::windowShown() const {
     return I.win && (SDL_GetWindowFlags(I.win) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
 }
 
-void SdlHost::liftFingers() { impl_->liftAllFingers(); }
+void SdlHost::deactivate() { impl_->deactivate(); }
 
 bool SdlHost::pumpEvents() {
     Impl& I = *impl_;
@@ -281,10 +286,7 @@ bool SdlHost::pumpEvents() {
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                     case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN:
-                        I.liftAllFingers();
-                        I.eng->deactivate();
-                        break;
+                    case SDL_WINDOWEVENT_HIDDEN: I.deactivate(); break;
                     case SDL_WINDOWEVENT_SHOWN:
                     case SDL_WINDOWEVENT_EXPOSED:
                     case SDL_WINDOWEVENT_MAXIMIZED: I.redraw = true; break;
@@ -297,7 +299,7 @@ bool SdlHost::pumpEvents() {
                     default: break;
                 }
                 break;
-            case SDL_APP_WILLENTERBACKGROUND: I.eng->deactivate(); break;
+            case SDL_APP_WILLENTERBACKGROUND: I.deactivate(); break;
             case SDL_APP_DIDENTERFOREGROUND:
                 I.redraw = true;
                 I.eng->activate();

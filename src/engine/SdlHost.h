@@ -32,9 +32,10 @@ public:
     bool init(Engine& engine, const HostOptions& opts, std::string& error);
     // Feeds pending SDL events to the engine. False once the app was asked to close.
     bool pumpEvents() override;
-    // Ends every touch still down where its finger was last seen, as the window loses the touches
-    // (it loses focus or is hidden), so that no lift that went missing leaves a finger down for ever.
-    void liftFingers();
+    // What the host does when the window loses focus or is hidden: ends every touch still down where
+    // its finger was last seen (so that no lift that went missing leaves a finger down for ever), then
+    // deactivates the game. For a platform whose hidden event the host does not read itself.
+    void deactivate();
     // Waits until an event is pending, for at most `timeoutMs`, without taking it.
     void waitForEvent(int timeoutMs);
     // Draws the tree into the back buffer and shows it.

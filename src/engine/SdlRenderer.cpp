@@ -304,19 +304,6 @@ void corners(const Matrix& m, const Rect& r, float x[4], float y[4]) {
 }
 }  // namespace
 
-void SdlRenderer::addQuad(SDL_Texture* tex, int page, bool exact, const Quad& q) {
-    quads_.push_back(q);
-    quads_.back().tex = tex;
-    float pixels = 0;
-    if (exact) {
-        const float w = static_cast<float>(frameW_), h = static_cast<float>(frameH_);
-        const float x0 = std::max(0.0f, std::min(q.x[0], q.x[1])), x1 = std::min(w, std::max(q.x[0], q.x[1]));
-        const float y0 = std::max(0.0f, std::min(q.y[0], q.y[3])), y1 = std::min(h, std::max(q.y[0], q.y[3]));
-        pixels = std::max(0.0f, x1 - x0) * std::max(0.0f, y1 - y0);
-    }
-    sampling_.push_back({page, exact, pixels});
-}
-
 void SdlRenderer::flush() {
     const std::size_t n = verts_.size() - runStart_;
     if (n > 0 && runTex_) {
@@ -340,9 +327,15 @@ void SdlRenderer::flush() {
 }
 
 void SdlRenderer::emit() {
-    outputSize(frameW_, frameH_);
+    int w = 0, h = 0;
+    outputSize(w, h);
+    // What an upright quad covers of the drawing area: the pixels that drawing it nearest saves.
+    const auto visible = [&](const Quad& q) {
+        const float x0 = std::max(0.0f, std::min(q.x[0], q.x[1])), x1 = std::min(static_cast<float>(w), std::max(q.x[0], q.x[1]));
+        const float y0 = std::max(0.0f, std::min(q.y[0], q.y[3])), y1 = std::min(static_cast<float>(h), std::max(q.y[0], q.y[3]));
+        return std::max(0.0f, x1 - x0) * std::max(0.0f, y1 - y0);
+    };
     quads_.clear();
-    sampling_.clear();
     Quad q{};
     for (const Item& it : items_) {
         q.alpha = static_cast<std::uint8_t>(std::clamp(it.alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -359,8 +352,11 @@ void SdlRenderer::emit() {
                 const bool upright = texelUpright(q.x, q.y, p.at.w - 2, p.at.h - 2);
                 if (k == 0 && upright) dx = std::round(q.x[0]) - q.x[0], dy = std::round(q.y[0]) - q.y[0];
                 for (int i = 0; i < 4; ++i) q.x[i] += dx, q.y[i] += dy;
+                q.tex = tex;
                 q.u0 = p.u0, q.v0 = p.v0, q.u1 = p.u1, q.v1 = p.v1;
-                addQuad(tex, p.page, upright && onWholePixels(q.x[0], q.y[0]), q);
+                const bool exact = upright && onWholePixels(q.x[0], q.y[0]);
+                q.sampling = {p.page, exact, exact ? visible(q) : 0.0f};
+                quads_.push_back(q);
             }
         } else if (const auto* t = textTexture(*it.text); t && t->picture) {
             const TextField& tf = *it.text;
@@ -369,17 +365,18 @@ void SdlRenderer::emit() {
             if (tf.spec().align == TextAlign::Center) x0 = -tw / 2;
             if (tf.spec().align == TextAlign::Right) x0 = -tw;
             corners(it.m, {x0, 0, tw, th}, q.x, q.y);
+            q.tex = t->picture;
             q.u0 = 0, q.v0 = 0, q.u1 = 1, q.v1 = 1;
-            addQuad(t->picture, -1, false, q);
+            q.sampling = {};
+            quads_.push_back(q);
         }
     }
 
     // Upright quads go nearest where that is worth a change of filtering; the runs are first
     // gathered as if every exact quad went nearest, then the plan drops the changes not worth it.
     runQuads_.clear();
-    for (std::size_t i = 0; i < quads_.size(); ++i) {
-        const Quad& qd = quads_[i];
-        const SamplingQuad& sq = sampling_[i];
+    for (const Quad& qd : quads_) {
+        const SamplingQuad& sq = qd.sampling;
         const int sampling = sq.page < 0 ? -1 : nearest_ || sq.exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
         RunOrder::Box box{qd.x[0], qd.y[0], qd.x[0], qd.y[0]};
         for (int k = 1; k < 4; ++k)
@@ -389,7 +386,7 @@ void SdlRenderer::emit() {
     order_.order(runQuads_);
     const std::vector<std::uint32_t>& seq = order_.sequence();
     planned_.clear();
-    for (const std::uint32_t i : seq) planned_.push_back(sampling_[i]);
+    for (const std::uint32_t i : seq) planned_.push_back(quads_[i].sampling);
     pageNearest_.assign(pageTex_.size(), 0);
     for (std::size_t p = 0; p < pageTex_.size(); ++p) {
         SDL_ScaleMode mode = SDL_ScaleModeLinear;
@@ -405,7 +402,7 @@ void SdlRenderer::emit() {
     for (std::size_t at = 0; at < seq.size(); ++at) {
         const Quad& qd = quads_[seq[at]];
         int sampling = -1;
-        if (planned_[at].page >= 0) sampling = nearest_ || plan_.nearest(at) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        if (qd.sampling.page >= 0) sampling = nearest_ || plan_.nearest(at) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
         if (qd.tex != runTex_ || sampling != runSampling_) {
             flush();
             runTex_ = qd.tex;
@@ -421,9 +418,10 @@ void SdlRenderer::render(const DisplayObject* root, bool present) {
     ++frameNo_;
     items_.clear();
     if (root) {
-        collect(*root, Matrix{scale_, 0, 0, scale_, ox_, oy_}, 1.0f, root->engine().screenSerial() != screen_);
+        const unsigned screen = root->engine().screenSerial();
+        collect(*root, Matrix{scale_, 0, 0, scale_, ox_, oy_}, 1.0f, screen != screen_);
         // A new screen: what the old one alone showed goes.
-        if (const unsigned screen = root->engine().screenSerial(); screen != screen_) {
+        if (screen != screen_) {
             screen_ = screen;
             sweep(frameNo_, true);
         } else if (drawingTextureBytes() > kPageBudget && frameNo_ - lastBudgetSweep_ > kIdleFrames) {

@@ -115,8 +115,8 @@ private:
         float x[4], y[4];  // pixels: top-left, top-right, bottom-right, bottom-left of its texels
         float u0, v0, u1, v1;
         std::uint8_t alpha;
+        SamplingQuad sampling;
     };
-    void addQuad(SDL_Texture* tex, int page, bool exact, const Quad& q);
     void pushQuad(const Quad& q);
     void flush();
     const TextPictures::Entry* textTexture(const TextField& tf);
@@ -144,10 +144,8 @@ private:
     // Kept across frames, so that a steady frame allocates nothing.
     std::vector<Item> items_;
     std::vector<const SvgInfo*> pending_;
-    int frameW_ = 0, frameH_ = 0;
     std::vector<Quad> quads_;
-    std::vector<SamplingQuad> sampling_;
-    std::vector<SamplingQuad> planned_;  // sampling_ in drawing order
+    std::vector<SamplingQuad> planned_;  // the quads' sampling, in drawing order
     std::vector<RunOrder::Quad> runQuads_;
     RunOrder order_;
     std::vector<std::uint8_t> pageNearest_;

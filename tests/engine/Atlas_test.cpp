@@ -11,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "HeadlessHost.h"
 #include "engine/Atlas.h"
 #include "engine/Engine.h"
 #include "engine/SdlHost.h"
@@ -164,22 +165,10 @@ TEST(Atlas, APieceKeepsABorderOfWhatLiesAroundItAndItsEdgeRepeatedBeyondThePictu
 
 namespace {
 
-struct Stage {
-    eng::Engine e;
-    std::shared_ptr<eng::Clip> root = std::make_shared<eng::Clip>(e, nullptr);
-    eng::SdlHost host;
+struct Stage : HeadlessHost {
     fs::path dir = fs::temp_directory_path() / ("zibou-atlas-" + std::to_string(::getpid()));
-    bool ok = false;
-    std::string err;
 
-    Stage() {
-        e.setRoot(root);
-        eng::HostOptions ho;
-        ho.headless = true;
-        ho.audio = false;
-        ok = host.init(e, ho, err);
-        fs::create_directories(dir);
-    }
+    Stage() { fs::create_directories(dir); }
     ~Stage() { fs::remove_all(dir); }
 
     // A drawing `w` x `h` at (x, y) on the stage, filled with one colour.

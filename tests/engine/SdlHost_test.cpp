@@ -17,6 +17,7 @@
 #include <sstream>
 #include <thread>
 
+#include "HeadlessHost.h"
 #include "engine/Engine.h"
 #include "engine/SdlHost.h"
 
@@ -133,15 +134,11 @@ TEST(SdlHost, TraceLinesStayValidJsonWhateverBytesTheyQuote) {
 // A text field made where a freed one stood must show its own text, not the freed one's picture.
 TEST(SdlHost, ATextFieldAtAReusedAddressShowsItsOwnText) {
     Scratch s;
-    eng::Engine e;
-    auto root = std::make_shared<eng::Clip>(e, nullptr);
-    e.setRoot(root);
-    eng::SdlHost host;
-    eng::HostOptions ho;
-    ho.headless = true;
-    ho.audio = false;
-    std::string err;
-    if (!host.init(e, ho, err)) GTEST_SKIP() << err;
+    HeadlessHost h;
+    if (!h.ok) GTEST_SKIP() << h.err;
+    eng::Engine& e = h.e;
+    auto& root = h.root;
+    eng::SdlHost& host = h.host;
 
     eng::TextSpec spec;
     spec.size = 64;
@@ -211,17 +208,13 @@ TEST(SdlHost, ASleepNeverEndsBeforeItsDeadline) {
 }
 
 // A finger whose lift never came (the window lost the touches mid-way) is lifted when the window
-// loses focus; left down, it would keep every later touch from being the primary pointer.
+// loses focus or sight; left down, it would keep every later touch from being the primary pointer.
 TEST(SdlHost, AFingerLeftDownIsLiftedWhenTheWindowLosesItsTouches) {
-    eng::Engine e;
-    auto root = std::make_shared<eng::Clip>(e, nullptr);
-    e.setRoot(root);
-    eng::SdlHost host;
-    eng::HostOptions ho;
-    ho.headless = true;
-    ho.audio = false;
-    std::string err;
-    if (!host.init(e, ho, err)) GTEST_SKIP() << err;
+    HeadlessHost h;
+    if (!h.ok) GTEST_SKIP() << h.err;
+    eng::Engine& e = h.e;
+    auto& root = h.root;
+    eng::SdlHost& host = h.host;
     int downs = 0, ups = 0;
     e.onStageEvent(root, eng::EventType::PointerDown, [&](const eng::InputEvent&) { ++downs; });
     e.onStageEvent(root, eng::EventType::PointerUp, [&](const eng::InputEvent&) { ++ups; });
@@ -234,23 +227,36 @@ TEST(SdlHost, AFingerLeftDownIsLiftedWhenTheWindowLosesItsTouches) {
         ev.tfinger.y = 0.5f;
         SDL_PushEvent(&ev);
     };
-    push(SDL_FINGERDOWN, 10);
-    host.pumpEvents();
-    e.tick();
-    EXPECT_EQ(downs, 1);
+    // Every way the window loses its touches: focus, minimised, hidden, the app sent to the back.
+    const auto window = [](SDL_WindowEventID id) {
+        SDL_Event ev{};
+        ev.type = SDL_WINDOWEVENT;
+        ev.window.event = static_cast<Uint8>(id);
+        return ev;
+    };
+    SDL_Event background{};
+    background.type = SDL_APP_WILLENTERBACKGROUND;
+    const SDL_Event losses[] = {window(SDL_WINDOWEVENT_FOCUS_LOST), window(SDL_WINDOWEVENT_MINIMIZED),
+                                window(SDL_WINDOWEVENT_HIDDEN), background};
+    SDL_FingerID finger = 10;
+    for (SDL_Event loss : losses) {
+        SCOPED_TRACE(loss.type == SDL_WINDOWEVENT ? static_cast<int>(loss.window.event) : static_cast<int>(loss.type));
+        downs = ups = 0;
+        push(SDL_FINGERDOWN, finger++);
+        host.pumpEvents();
+        e.tick();
+        EXPECT_EQ(downs, 1);
 
-    SDL_Event lost{};
-    lost.type = SDL_WINDOWEVENT;
-    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    SDL_PushEvent(&lost);
-    host.pumpEvents();
-    e.tick();
-    EXPECT_EQ(ups, 1);
+        SDL_PushEvent(&loss);
+        host.pumpEvents();
+        e.tick();
+        EXPECT_EQ(ups, 1);
 
-    push(SDL_FINGERDOWN, 11);
-    push(SDL_FINGERUP, 11);
-    host.pumpEvents();
-    e.tick();
-    EXPECT_EQ(downs, 2);
-    EXPECT_EQ(ups, 2);
+        push(SDL_FINGERDOWN, finger);
+        push(SDL_FINGERUP, finger++);
+        host.pumpEvents();
+        e.tick();
+        EXPECT_EQ(downs, 2);
+        EXPECT_EQ(ups, 2);
+    }
 }

@@ -8,6 +8,7 @@
 #include <regex>
 #include <sstream>
 
+#include "HeadlessHost.h"
 #include "engine/Engine.h"
 #include "engine/SdlHost.h"
 #include "engine/Strings.h"
@@ -26,18 +27,7 @@ std::string codePoints(const std::u32string& s) {
     return out;
 }
 
-struct Host {
-    eng::Engine e;
-    eng::SdlHost host;
-    std::string err;
-    bool ready = false;
-    Host() {
-        e.setRoot(std::make_shared<eng::Clip>(e, nullptr));
-        eng::HostOptions ho;
-        ho.headless = true;
-        ho.audio = false;
-        ready = host.init(e, ho, err);
-    }
+struct Host : HeadlessHost {
     // Empty when the text is drawn with every glyph; otherwise what went wrong.
     std::string check(const std::string& text, int px, bool bold) {
         std::u32string missing;
@@ -50,7 +40,7 @@ struct Host {
 
 TEST(TextGlyphs, EveryStringOfEveryTableIsDrawnWithoutABox) {
     Host h;
-    if (!h.ready) GTEST_SKIP() << h.err;
+    if (!h.ok) GTEST_SKIP() << h.err;
     const fs::path folder = fs::path(ZIBOU_SOURCE_DIR) / "assets/strings";
     int tables = 0, strings = 0;
     for (const auto& entry : fs::directory_iterator(folder)) {
@@ -77,7 +67,7 @@ TEST(TextGlyphs, EveryStringOfEveryTableIsDrawnWithoutABox) {
 
 TEST(TextGlyphs, EveryTextOfTheArtIsDrawnWithoutABox) {
     Host h;
-    if (!h.ready) GTEST_SKIP() << h.err;
+    if (!h.ok) GTEST_SKIP() << h.err;
     std::vector<eng::Problem> problems;
     h.e.art().loadFolder(std::string(ZIBOU_SOURCE_DIR) + "/assets/art", problems);
     int texts = 0;
@@ -93,7 +83,7 @@ TEST(TextGlyphs, EveryTextOfTheArtIsDrawnWithoutABox) {
 // The fallback at work on the strings that showed boxes: a Latin name and marks inside Thai and Hindi.
 TEST(TextGlyphs, MixedScriptsTakeEachGlyphFromAFontThatHasIt) {
     Host h;
-    if (!h.ready) GTEST_SKIP() << h.err;
+    if (!h.ok) GTEST_SKIP() << h.err;
     for (const char* text : {"หนูหา Zibou เจอแล้ว!", "เลือกด่านกันเลย...", "तुमने Zibou को ढूंढ लिया!", "Zibou 15/15 ゾウ 지부 找到了"})
         EXPECT_EQ(h.check(text, 40, false), "") << text;
     // A script the game does not write is reported, not hidden.

@@ -50,10 +50,7 @@ bool levelDataReady(int n) {
 // event would reach the host's own handling only after the tab came back, and silence the game again.
 int onWindowEvent(void*, SDL_Event* e) {
     if (e->type != SDL_WINDOWEVENT || !gLoop.engine) return 1;
-    if (e->window.event == SDL_WINDOWEVENT_HIDDEN) {
-        gLoop.host->liftFingers();
-        gLoop.engine->deactivate();
-    }
+    if (e->window.event == SDL_WINDOWEVENT_HIDDEN) gLoop.host->deactivate();
     else if (e->window.event == SDL_WINDOWEVENT_SHOWN) gLoop.engine->activate();
     else return 1;
     return 0;

@@ -1,0 +1,25 @@
+// An engine with an empty stage and a headless host on it, without sound: what the tests that draw
+// or feed events through SDL stand on. `ok` is false, with `err` saying why, where SDL cannot start.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/SdlHost.h"
+
+struct HeadlessHost {
+    eng::Engine e;
+    std::shared_ptr<eng::Clip> root = std::make_shared<eng::Clip>(e, nullptr);
+    eng::SdlHost host;
+    std::string err;
+    bool ok = false;
+
+    HeadlessHost() {
+        e.setRoot(root);
+        eng::HostOptions ho;
+        ho.headless = true;
+        ho.audio = false;
+        ok = host.init(e, ho, err);
+    }
+};
