@@ -147,9 +147,14 @@ void Meca_Train_Object::ChangeSensToLeft() {
 void Meca_Train_Object::Move() {
     const bool left = IsToTheLeft();
     setPosition(x() + static_cast<float>(left ? -Vitesse : Vitesse), left ? kUpperTrackY : kLowerTrackY);
-    // A vehicle that turns keeps its height until the next tick puts it on the other track.
-    if (!left && x() >= kTurnRight) ChangeSensToLeft();
-    else if (left && x() <= kTurnLeft) {
+    // A vehicle that turns keeps its height until the next tick puts it on the other track. What it
+    // ran past the bound is folded back, so that a vehicle placed off the step runs a loop as long as
+    // everybody's and the train keeps its spacing however long it runs.
+    if (!left && x() >= kTurnRight) {
+        setX(2 * kTurnRight - x());
+        ChangeSensToLeft();
+    } else if (left && x() <= kTurnLeft) {
+        setX(2 * kTurnLeft - x());
         MovingSens = "ToTheRight";
         setScaleX(1);
     }

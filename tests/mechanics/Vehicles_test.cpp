@@ -149,6 +149,74 @@ TEST(Train, TurnsAtTheEndsAndChangesTrackOnTheNextTick) {
     EXPECT_FLOAT_EQ(wagon->y(), 656);
 }
 
+namespace {
+
+// Where a vehicle is along its loop of both tracks, counted forward from the left turn of the lower
+// track: two vehicles keep their spacing when the difference of these stays the same.
+float LoopPlace(const Meca_Train_Object& v) {
+    constexpr float track = Meca_Train_Object::kTurnRight - Meca_Train_Object::kTurnLeft;
+    return v.IsToTheLeft() ? track + (Meca_Train_Object::kTurnRight - v.x()) : v.x() - Meca_Train_Object::kTurnLeft;
+}
+
+float LoopGap(const Meca_Train_Object& ahead, const Meca_Train_Object& behind) {
+    constexpr float loop = 2 * (Meca_Train_Object::kTurnRight - Meca_Train_Object::kTurnLeft);
+    return std::fmod(LoopPlace(ahead) - LoopPlace(behind) + 2 * loop, loop);
+}
+
+constexpr int kHalfHour = 30 * 60 * 30;  // ticks at 30 a second
+
+}  // namespace
+
+TEST(Train, VehiclesOffTheStepKeepTheirSpacingThroughEveryTurn) {
+    // A vehicle whose place is not a multiple of the step overshoots the turning bounds; the loop it
+    // runs must still be as long as everybody's, or it drifts along the train a little at each turn.
+    VehicleWorld w;
+    struct Case {
+        float x;
+        bool left;
+    };
+    const Case cases[] = {{800, false}, {561, false}, {362, false}, {163, false}, {60, true}, {261, true}};
+    std::vector<std::shared_ptr<Meca_Train_Object>> train;
+    for (const Case& c : cases) {
+        train.push_back(w.make<Meca_Train_Object>("Train_Wagon_Bois", c.x, c.left ? 356 : 656));
+        if (c.left) train.back()->ChangeSensToLeft();
+    }
+    std::vector<float> gaps;
+    for (std::size_t i = 1; i < train.size(); ++i) gaps.push_back(LoopGap(*train[i - 1], *train[i]));
+    for (int t = 1; t <= kHalfHour; ++t) {
+        w.e.tick();
+        for (std::size_t i = 1; i < train.size(); ++i)
+            ASSERT_FLOAT_EQ(LoopGap(*train[i - 1], *train[i]), gaps[i - 1]) << "vehicle " << i << " at tick " << t;
+    }
+}
+
+TEST(Train, TheLevelsTrainKeepsItsSpacingForHalfAnHour) {
+    VehicleWorld w;
+    auto level = w.place("Level2");
+    ASSERT_TRUE(level);
+    std::vector<Meca_Train_Object*> train{dynamic_cast<Meca_Train_Object*>(level->childByName("Loco"))};
+    for (int n = 1; n <= 9; ++n)
+        train.push_back(dynamic_cast<Meca_Train_Object*>(level->childByName("Wagon_" + std::to_string(n))));
+    for (auto* v : train) ASSERT_TRUE(v);
+    std::vector<float> gaps;
+    for (std::size_t i = 1; i < train.size(); ++i) gaps.push_back(LoopGap(*train[i - 1], *train[i]));
+    std::vector<bool> wasLeft;
+    for (auto* v : train) wasLeft.push_back(v->IsToTheLeft());
+    for (int t = 1; t <= kHalfHour; ++t) {
+        w.e.tick();
+        for (std::size_t i = 1; i < train.size(); ++i)
+            ASSERT_FLOAT_EQ(LoopGap(*train[i - 1], *train[i]), gaps[i - 1])
+                << train[i - 1]->name() << " to " << train[i]->name() << " at tick " << t;
+        // Placed on the step, every vehicle turns right on the bound, not past it.
+        for (std::size_t i = 0; i < train.size(); ++i) {
+            if (train[i]->IsToTheLeft() == wasLeft[i]) continue;
+            wasLeft[i] = train[i]->IsToTheLeft();
+            ASSERT_FLOAT_EQ(train[i]->x(), wasLeft[i] ? Meca_Train_Object::kTurnRight : Meca_Train_Object::kTurnLeft)
+                << train[i]->name() << " at tick " << t;
+        }
+    }
+}
+
 TEST(Train, EveryVehicleAnswersATapWithItsSound) {
     VehicleWorld w;
     const std::pair<const char*, const char*> kinds[] = {

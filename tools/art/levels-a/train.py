@@ -536,9 +536,10 @@ def scene():
     s.sym("Train_Vache_A", "Vache", 780, 472)
     s.sym("Train_Cheval_B", "Cheval_B", 950, 480, sx=-1)
     s.sym("Train_Poule_B", "Poule_B", 660, 490)
-    # the lower track, running right
-    for nm, kind, x in (("Loco", "Train_Locomotive", 780), ("Wagon_1", "Train_Wagon_Charbon", 565),
-                        ("Wagon_2", "Train_Wagon_Passager_A", 365), ("Wagon_3", "Train_Wagon_Betail_A", 165)):
+    # the lower track, running right; every vehicle stands on a multiple of the train's step (4), so
+    # that each one turns right on the bounds and the train keeps its spacing
+    for nm, kind, x in (("Loco", "Train_Locomotive", 780), ("Wagon_1", "Train_Wagon_Charbon", 564),
+                        ("Wagon_2", "Train_Wagon_Passager_A", 364), ("Wagon_3", "Train_Wagon_Betail_A", 164)):
         s.sym(kind, nm, x, LOWER_RAIL)
     # the front field
     s.sym("Bonus_Coeur_Anim", "Coeur2", 124, 698)  # behind the rock
