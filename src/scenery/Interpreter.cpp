@@ -154,7 +154,13 @@ void Scripted::spawnEffects(eng::Clip& self, const SpawnRule& rule) {
     switch (rule.from) {
         case SpawnRule::From::Origin: break;
         case SpawnRule::From::Self: ox = self.x(), oy = self.y(); break;
-        case SpawnRule::From::Pointer: ox = e.pointerX(), oy = e.pointerY(); break;
+        case SpawnRule::From::Pointer: {
+            // The pointer is a stage point; the effect stands in the container, so that it shows where
+            // the finger touched however the container is placed.
+            const eng::Point p = container->globalToLocal({e.pointerX(), e.pointerY()});
+            ox = p.x, oy = p.y;
+            break;
+        }
         case SpawnRule::From::PointerXSelfY: ox = e.pointerX(), oy = self.y(); break;
         case SpawnRule::From::ParentChild: {
             const eng::DisplayObject* anchor = self.parent() ? self.parent()->childByName(rule.child) : nullptr;

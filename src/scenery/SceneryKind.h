@@ -78,7 +78,7 @@ struct SpawnRule {
     enum class From : std::uint8_t {
         Origin,         // the container's (0, 0)
         Self,           // the spawner's own x, y in its parent
-        Pointer,        // the latest pointer position on the screen, taken as it is
+        Pointer,        // the latest pointer position on the stage, brought into the container's space
         PointerXSelfY,  // the pointer's screen x and the spawner's own y
         ParentChild,    // the position of the parent's child named `child`
     };

@@ -15,7 +15,7 @@ SpawnRule Autumn_Arbre_A_Feuillage();
 SpawnRule Zoo_Crocodile();
 // Zoo_Hippo, frame 169: the same splash a little lower and narrower.
 SpawnRule Zoo_Hippo();
-// Zoo_Mare, frame 2: a splash at the touch, the pointer's screen position taken as the pond's own.
+// Zoo_Mare, frame 2: a splash inside the pond, where the finger touched it.
 SpawnRule Zoo_Mare();
 // Mer_Vagues, frame 2: a splash at the pointer's x and the waves' own y.
 SpawnRule Mer_Vagues();

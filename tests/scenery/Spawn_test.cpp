@@ -89,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"Zoo_Crocodile_FX_Plouf", 100, 200, 0, 1, 1}}},
         SpawnCase{"Hippo", spawn_rules::Zoo_Hippo(), "Scene", {}, "Scene", 1,
                   {{"Zoo_Crocodile_FX_Plouf", 100, 205, 0, 0.75f, 1}}},
-        // the pointer's screen position taken as the pond's own coordinates
-        SpawnCase{"Pond", spawn_rules::Zoo_Mare(), "Scene", {}, "Spawner", 0, {{"Zoo_FX_Plouf", 321, 123, 0, 1, 1}}},
+        // inside the pond at (100, 200), right under the pointer at (321, 123) on the stage
+        SpawnCase{"Pond", spawn_rules::Zoo_Mare(), "Scene", {}, "Spawner", 0, {{"Zoo_FX_Plouf", 221, -77, 0, 1, 1}}},
         SpawnCase{"Waves", spawn_rules::Mer_Vagues(), "Scene", {}, "Scene", 4, {{"Mer_FX_Plouf", 321, 200, 0, 1, 1}}},
         SpawnCase{"Shell", spawn_rules::Mer_Coquillage(3), "Scene",
                   {0, 0, 0, 0, 1, 1, 1, 1, 0.5, 0.5, 0.5, 0.5}, "Scene", 4,
