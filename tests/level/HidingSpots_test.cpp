@@ -1,7 +1,8 @@
 // Every hiding spot of every level can be seen and tapped: each candidate of each list is shown alone
 // in the running game, over the shipped art with the painted-pixel hit test of play, and touched all
 // over its drawing while the scene moves on. A spot whose drawing is mostly under other scenery, off
-// the stage, or never reached by a touch is a miss.
+// the stage, or never reached by a touch is a miss. And every touchable kind that a level draws is
+// reached by a touch at one of its instances at least.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "engine/SvgRaster.h"
 #include "level/Level.h"
+#include "scenery/SceneryKind.h"
 #include "scenery/SceneryTables.h"
 #include "shell/GameWorld.h"
 
@@ -212,6 +214,47 @@ TEST(HidingSpots, SceneryOnceOutOfReachNowStandsWhereAChildCanTouchIt) {
         for (const std::string& m : misses) all += "\n  " + m;
         EXPECT_TRUE(misses.empty()) << "level " << level << ":" << all;
     }
+}
+
+// The scenery of `o` and below whose kind is one of `kinds`, wherever it stands.
+void kindsUnder(eng::DisplayObject& o, const std::set<std::string>& kinds, std::vector<eng::DisplayObject*>& out) {
+    for (const auto& c : o.children()) {
+        if (kinds.count(c->className())) out.push_back(c.get());
+        kindsUnder(*c, kinds, out);
+    }
+}
+
+TEST(HidingSpots, EveryTouchableKindThatALevelDrawsAnswersATouchSomewhere) {
+    // A kind whose every instance is drawn under other scenery (a door of a house of the back row,
+    // say) never answers a child, however well it is made.
+    std::set<std::string> touchable;
+    for (const auto* table : scenery::CatalogueTables())
+        for (const scenery::SceneryKind& k : *table)
+            if (k.behaviour != scenery::Behaviour::Plain) touchable.insert(k.names.begin(), k.names.end());
+    std::set<std::string> reached;
+    std::map<std::string, std::string> unreached;  // kind -> where it was drawn and what covered it
+    for (int level = 1; level <= 16; ++level) {
+        ShippedGame g(level, 1);
+        eng::DisplayObject* scene = g.scene(level);
+        ASSERT_TRUE(scene) << level;
+        // A few looks over ten seconds, so that movers and what they carry come round.
+        for (int look = 0; look < 4; ++look) {
+            if (look > 0) g.w.ticks(100);
+            std::vector<eng::DisplayObject*> found;
+            kindsUnder(*scene, touchable, found);
+            for (eng::DisplayObject* o : found) {
+                if (reached.count(o->className())) continue;
+                const Reach r = measure(g.w.e, *o);
+                if (r.reached > 0) reached.insert(o->className()), unreached.erase(o->className());
+                else if (r.painted > 0)
+                    unreached[o->className()] = "level " + std::to_string(level) + " " + o->name() + ", under " + mostCovering(r);
+            }
+        }
+    }
+    std::string all;
+    for (const auto& [kind, where] : unreached) all += "\n  " + kind + ": " + where;
+    EXPECT_TRUE(unreached.empty()) << "drawn but never reached by a touch:" << all;
+    EXPECT_GT(reached.size(), 200u) << "the looks reach the scenery at all";
 }
 
 TEST(HidingSpots, ASpotUnderOtherSceneryOffTheStageOrCarriedBehindItIsAMiss) {

@@ -115,6 +115,7 @@ class House:
         self.letter, self.w, self.h = letter, w, h
         self.wall, self.wall_sh, self.roof, self.roof_col = wall, wall_sh, roof, roof_col
         self.floors, self.cols, self.door, self.door_at = floors, cols, door, door_at
+        self.second_door = None  # (door kind, column) of a second door on the ground floor, or None
         self.hidden = {}   # window index -> list of (symbol, name, dx, dy, scale)
         self.blinds = {}   # window index -> (store kind, shutter name)
         self.window_kind = "A"
@@ -127,14 +128,27 @@ class House:
         for k in range(self.floors):
             y = -self.h + fh * (k + 0.5) - 2
             for j in range(self.cols):
-                if k == self.floors - 1 and j == self.door_at:
+                if k == self.floors - 1 and j in self.door_cols():
                     continue
                 x = -self.w / 2 + self.w * (j + 0.5) / self.cols
                 out.append((x, y))
         return out
 
+    def door_cols(self):
+        return [self.door_at] + ([self.second_door[1]] if self.second_door else [])
+
+    def col_x(self, j):
+        return -self.w / 2 + self.w * (j + 0.5) / self.cols
+
     def door_pos(self):
-        return (-self.w / 2 + self.w * (self.door_at + 0.5) / self.cols, 0)
+        return (self.col_x(self.door_at), 0)
+
+    def doors(self):
+        """(kind, instance name, x) of each door, the main one first."""
+        out = [(self.door, "Porte", self.col_x(self.door_at))]
+        if self.second_door:
+            out.append((self.second_door[0], "Porte_2", self.col_x(self.second_door[1])))
+        return out
 
 
 def roof_shape(hs):
@@ -165,9 +179,8 @@ def build_house(hs):
     lk = hs.letter.lower()
     w, h = hs.w, hs.h
     wins = hs.windows()
-    dx, dy = hs.door_pos()
     roof_d, top = roof_shape(hs)
-    # rooms behind the windows and the doorway
+    # rooms behind the windows and the doorways
     rooms = []
     for (x, y) in wins:
         rooms += [rect(x - WIN_W / 2, y - WIN_H / 2, WIN_W, WIN_H, ROOM),
@@ -175,11 +188,13 @@ def build_house(hs):
                                                            fm(x - WIN_W / 2 + 6), fm(y), fm(x - WIN_W / 2), fm(y + WIN_H / 2)), CURTAIN),
                   path("M %s %s L %s %s Q %s %s %s %s Z" % (fm(x + WIN_W / 2), fm(y - WIN_H / 2), fm(x + WIN_W / 2 - 12), fm(y - WIN_H / 2),
                                                            fm(x + WIN_W / 2 - 6), fm(y), fm(x + WIN_W / 2), fm(y + WIN_H / 2)), CURTAIN)]
-    rooms.append(rect(dx - 24, -90, 48, 90, "#5a4a6e"))
+    door_xs = [x for (_, _, x) in hs.doors()]
+    rooms += [rect(x - 24, -90, 48, 90, "#5a4a6e") for x in door_xs]
     view = (-w / 2 - 20, top - 70, w + 40, -top + 80)
     write_svg(D + "maison_%s_dedans.svg" % lk, view, rooms)
     # the house with its windows and doorway cut out
-    door_hole = "M %s 0 L %s -74 C %s -86 %s -86 %s -74 L %s 0 Z" % (fm(dx - 24), fm(dx - 24), fm(dx - 24), fm(dx + 24), fm(dx + 24), fm(dx + 24))
+    door_hole = " ".join("M %s 0 L %s -74 C %s -86 %s -86 %s -74 L %s 0 Z" % (fm(x - 24), fm(x - 24), fm(x - 24), fm(x + 24), fm(x + 24), fm(x + 24))
+                         for x in door_xs)
     wall_d = "M %s 0 L %s %s L %s %s L %s 0 Z" % (fm(-w / 2), fm(-w / 2), fm(-h), fm(w / 2), fm(-h), fm(w / 2))
     e = []
     if hs.smoke or hs.roof in ("gable", "mansard"):
@@ -191,7 +206,7 @@ def build_house(hs):
     rnd = random.Random(ord(hs.letter))
     for _ in range(int(w * h / 2200)):
         bx, by = rnd.uniform(-w / 2 + 6, w / 2 - 22), rnd.uniform(-h + 6, -10)
-        if any(abs(bx + 8 - x) < WIN_W / 2 + 12 and abs(by + 4 - y) < WIN_H / 2 + 10 for (x, y) in wins) or abs(bx + 8 - dx) < 34:
+        if any(abs(bx + 8 - x) < WIN_W / 2 + 12 and abs(by + 4 - y) < WIN_H / 2 + 10 for (x, y) in wins) or any(abs(bx + 8 - x) < 34 for x in door_xs):
             continue
         e.append(rect(bx, by, 16, 8, hs.wall_sh, rx=2))
     e.append(path("M %s 0 L %s %s L %s %s L %s 0 Z" % (fm(w / 2 - 12), fm(w / 2 - 12), fm(-h), fm(w / 2), fm(-h), fm(w / 2)), hs.wall_sh))
@@ -202,7 +217,7 @@ def build_house(hs):
     # lintels and sills of every window, the step of the door
     for (x, y) in wins:
         e.append(rect(x - WIN_W / 2 - 6, y - WIN_H / 2 - 10, WIN_W + 12, 8, hs.wall_sh, OUTLINE, 2.5, rx=2))
-    e.append(rect(dx - 32, -6, 64, 8, "#c9ceda", OUTLINE, 3, rx=2))
+    e += [rect(x - 32, -6, 64, 8, "#c9ceda", OUTLINE, 3, rx=2) for x in door_xs]
     write_svg(D + "maison_%s.svg" % lk, view, e)
     # sills drawn over the hidden things: a flower box on the windows that hold one
     front = []
@@ -229,7 +244,8 @@ def build_house(hs):
         if i in hs.blinds:
             k, vname = hs.blinds[i]
             s.sym("Rue_Store_" + k, vname, keys=follow(body_keys, x, y))
-    s.sym("Rue_Door_" + hs.door, "Porte", keys=follow(body_keys, dx, 0))
+    for (kind, nm, x) in hs.doors():
+        s.sym("Rue_Door_" + kind, nm, keys=follow(body_keys, x, 0))
     if hs.aerial is not None:
         s.sym("Rue_Antenne_A", "Antenne", keys=follow(body_keys, hs.aerial, top + (18 if hs.roof == "gable" else 2)))
     if hs.smoke:
@@ -266,6 +282,9 @@ def houses():
     c.blinds = {0: ("E", "Volet_41")}
     c.window_kind = "C"
     c.smoke = True
+    # two front doors, so that the red door of two houses of the back row, hidden there behind the
+    # front row, shows in the street too
+    c.second_door = ("A", 1)
     l = mk("L", 170, 228, "#fff0a8", "#eed46c", "gable", "#c0553a", 2, 2, "D", 0)
     l.hidden = {0: [Z()]}
     l.blinds = {1: ("B", "Volet_31"), 2: ("B", "Volet_32")}
