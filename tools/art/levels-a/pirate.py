@@ -23,7 +23,8 @@ CRAB, CRAB_S = "#f2643c", "#c7462a"
 
 def background():
     el = [lingrad("pir_sky", [(0, SKY_TOP), (1, SKY_LOW)]), rect(0, 0, 1024, 300, fill="url(#pir_sky)"),
-          circle(860, 90, 70, "#fff3b8", opacity=0.6), circle(860, 90, 50, "#ffe27a", OUTLINE, 3)]
+          # the sun low over the sea, clear of the items' panel in the top right corner
+          circle(905, 188, 70, "#fff3b8", opacity=0.6), circle(905, 188, 50, "#ffe27a", OUTLINE, 3)]
     for cx, cy, s in ((160, 80, 1.0), (470, 120, 0.75), (660, 60, 0.6)):
         el.append(path(scallop_d(cx, cy, 80 * s, 26 * s, 8, 0.3, seed=int(cx) + 5, flat_bottom=True), "#ffffff",
                        OUTLINE, 2.5))

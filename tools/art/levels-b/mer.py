@@ -63,7 +63,8 @@ def write_fx():
 def write_surface():
     syms = []
     sky = [lingrad("msky", [(0, "#7fd0f7"), (1, "#d7f5ff")]), rect(0, 0, 1024, SURFACE + 12, "url(#msky)"),
-           circle(870, 110, 48, "#fff3a8", OUTLINE, 3.5), circle(870, 110, 66, "#fff3a8", opacity=0.35),
+           # the sun on the left, clear of the friends' panel in the top right corner
+           circle(106, 196, 48, "#fff3a8", OUTLINE, 3.5), circle(106, 196, 66, "#fff3a8", opacity=0.35),
            path("M 0 300 C 40 280 80 282 120 296 C 150 270 210 268 240 290 L 240 %d L 0 %d Z" % (SURFACE + 4, SURFACE + 4), "#9fd3e8", OUTLINE, 2.5)]
     write_svg(D + "ciel.svg", (0, 0, 1024, SURFACE + 14), sky)
     # the waves: a strip along the surface, touchable

@@ -324,7 +324,8 @@ def options_bg():
         return [path(rrect_d(x + 3, y + 8, w, h, 30), fill=OUTLINE, opacity="0.2"),
                 path(rrect_d(x, y, w, h, 30), fill="#fff6e0", stroke=OUTLINE, stroke_width=5, stroke_linejoin="round"),
                 path(rrect_d(x + 14, y + 14, w - 28, 40, 20), fill=tab)]
-    e += panel(36, 96, 952, 326, "#ffe3a6") + panel(36, 438, 568, 306, "#cfeaff") + panel(620, 438, 368, 306, "#ffd6c8")
+    # the languages' panel starts below the round buttons of the top corners
+    e += panel(36, 116, 952, 316, "#ffe3a6") + panel(36, 448, 568, 296, "#cfeaff") + panel(620, 448, 368, 296, "#ffd6c8")
     return STAGE, e, defs
 
 

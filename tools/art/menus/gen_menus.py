@@ -306,6 +306,10 @@ COLS = [512 + (c - 2) * 184 for c in range(5)]
 ROWS = [196, 346, 496]
 BONUS_AT = (512, 664)
 
+# Where the round corner buttons (home, newsletter) stand: their rim and shadow stay a few pixels inside
+# the frame's inner edge, and the panels below start under them.
+CORNER_LEFT, CORNER_RIGHT = (66, 66), (956, 66)
+
 
 def selection():
     F = "selection.json"
@@ -413,7 +417,7 @@ def selection():
         text({"id": "IDS_LEVEL_SELECTION", "literal": "Select your level...", "size": 34, "color": "#ffffff", "bold": True, "outline": 3, "width": 540, "align": "center"},
              keys=at(512, 32)),
         child("Menu_Selection_Titre_HL", keys=at(512, 56)),
-        child("Bt_BackToMenuMain", name="Bt_BackToMenuMain", keys=at(62, 56)),
+        child("Bt_BackToMenuMain", name="Bt_BackToMenuMain", keys=at(*CORNER_LEFT)),
     ]
     for n in range(1, 16):
         x, y = COLS[(n - 1) % 5], ROWS[(n - 1) // 5]
@@ -435,7 +439,7 @@ LANG_BUTTONS = ["de", "en", "es", "fr", "hi", "it", "ja", "ko", "ms", "nl", "pt"
 
 def lang_pos(code):
     i = LANG_BUTTONS.index(code)
-    return 512 + (i % 7 - 3) * 130, 218 + (i // 7) * 128
+    return 512 + (i % 7 - 3) * 130, 238 + (i // 7) * 124
 
 
 def options():
@@ -483,22 +487,22 @@ def options():
         x, y = lang_pos(code)
         L += [
             child("Menu_Lang_Glow", frm=f, to=f, keys=at(x, y)),
-            text({"literal": lang, "size": 30, "color": dark, "bold": True, "width": 700, "align": "center"}, frm=f, to=f, keys=at(512, 111)),
-            text({"literal": quality, "size": 28, "color": dark, "bold": True, "width": 500, "align": "center"}, frm=f, to=f, keys=at(320, 454)),
-            text({"literal": expl[0], "size": 19, "color": "#3d3a52", "width": 540, "align": "center"}, frm=f, to=f, keys=at(320, 634)),
-            text({"literal": expl[1], "size": 19, "color": "#3d3a52", "width": 540, "align": "center"}, frm=f, to=f, keys=at(320, 662)),
+            text({"literal": lang, "size": 30, "color": dark, "bold": True, "width": 700, "align": "center"}, frm=f, to=f, keys=at(512, 131)),
+            text({"literal": quality, "size": 28, "color": dark, "bold": True, "width": 500, "align": "center"}, frm=f, to=f, keys=at(320, 464)),
+            text({"literal": expl[0], "size": 19, "color": "#3d3a52", "width": 540, "align": "center"}, frm=f, to=f, keys=at(320, 640)),
+            text({"literal": expl[1], "size": 19, "color": "#3d3a52", "width": 540, "align": "center"}, frm=f, to=f, keys=at(320, 668)),
             text({"literal": erase, "size": 26 if len(erase) < 22 else 22, "color": dark, "bold": True, "width": 330, "align": "center"},
-                 frm=f, to=f, keys=at(804, 454 if len(erase) < 22 else 456)),
+                 frm=f, to=f, keys=at(804, 464 if len(erase) < 22 else 466)),
         ]
     for code in LANG_BUTTONS:
         x, y = lang_pos(code)
         L.append(child("Bt_Options_Lang", name="Bt_Lang_" + code.replace("-", "_"), keys=at(x, y)))
     L += [
-        child("Bt_Options_Quality", name="Bt_Options_Quality", keys=at(320, 560)),
-        child("Bt_Options_EraseDatas", name="Bt_Options_EraseDatas", keys=at(804, 600)),
-        child("Bt_BackToMenuMain", name="Bt_BackToMenuMain", keys=at(62, 50)),
+        child("Bt_Options_Quality", name="Bt_Options_Quality", keys=at(320, 568)),
+        child("Bt_Options_EraseDatas", name="Bt_Options_EraseDatas", keys=at(804, 606)),
+        child("Bt_BackToMenuMain", name="Bt_BackToMenuMain", keys=at(*CORNER_LEFT)),
         # the grown-ups' corner, opposite the way home: the newsletter pop-up
-        child("Bt_Options_Newsletter", name="Bt_Options_Newsletter", keys=at(950, 58)),
+        child("Bt_Options_Newsletter", name="Bt_Options_Newsletter", keys=at(*CORNER_RIGHT)),
     ]
     n = len(T.FRAME_CODES)
     sym(F, "MenuOptions", frames=n, labels=labels, stops=list(range(1, n + 1)), layers=L)
