@@ -16,7 +16,7 @@ assets/art/levels/Level16.json.
 import math
 import random
 
-from kit import (OUTLINE, Motion, Sym, circle, cloud, ellipse, eye, follow, line, path, rect, rrect_d, round_star_d, scallop_d,
+from kit import (OUTLINE, Motion, Sym, circle, cloud, ellipse, eye, follow, line, moved, path, rect, rrect_d, round_star_d, scallop_d,
                  shaded, shine, smile, dot_eye, cheek, lingrad, write_svg, write_symbols, WHITE)
 
 D = "mer/"
@@ -497,17 +497,45 @@ def write_floor():
     lo = Sym("Mer_Homar_Oeil_Anim", frames=109, labels={"Loop": 2})
     lo.svg(D + "homard_oeil.svg", keys=Motion().at(1).at(50).at(52, ksy=0.1).at(54).at(109))
     syms.append(lo)
-    e = [path("M -30 -34 C -60 -50 -70 -30 -56 -20 C -50 -30 -40 -30 -34 -24 Z M 30 -34 C 60 -50 70 -30 56 -20 C 50 -30 40 -30 34 -24 Z",
-              "#e8473c", OUTLINE, 3.5), line("M -26 -20 L -34 -28 M 26 -20 L 34 -28", OUTLINE, 4)]
-    for s_ in (-1, 1):
-        for k in range(3):
-            e.append(line("M %d %d L %d %d" % (s_ * 18, -10 + k * 6, s_ * 32, -4 + k * 8), OUTLINE, 3))
-    e += shaded("M -22 0 C -26 -24 -14 -36 0 -36 C 14 -36 26 -24 22 0 Z", "#ff5a3c", "#d63d22", 0, -16, k=0.9, dx=-2, dy=-2)
-    e += [line("M -6 -36 L -14 -56 M 6 -36 L 14 -56", OUTLINE, 2.5), smile(0, -10, 10, 4)]
-    write_svg(D + "homard.svg", (-72, -60, 144, 64), e)
+    # Seen from the side, walking left on the floor (its origin): feelers as long as itself, a big claw
+    # on each side (the far one raised and darker), a shell, a tail of four rings and a fan at its end.
+    red, red_s, far, far_s = "#ff5a3c", "#d63d22", "#d9452c", "#b8331f"
+
+    def claw(dx, dy, fill, shade):
+        # the pincer: a fat hand whose two fingers open towards the front
+        d = ("M -60 -16 C -64 -30 -84 -36 -100 -30 C -102 -25 -96 -22 -84 -21 C -94 -18 -100 -14 -100 -9"
+             " C -86 -2 -64 -4 -60 -16 Z")
+        return moved(shaded(d, fill, shade, -78, -18, k=0.86, dx=-1, dy=-2, sw=3.5), dx, dy)
+
+    e = [line("M -46 -40 C -70 -86 -10 -108 64 -98", OUTLINE, 3.5), line("M -50 -36 C -84 -70 -40 -96 30 -104", OUTLINE, 3.5)]
+    # the far claw and legs, behind the body
+    e += [line("M -26 -30 L -40 -44 L -52 -46", OUTLINE, 10), line("M -26 -30 L -40 -44 L -52 -46", far, 5)]
+    e += claw(8, -28, far, far_s)
+    for x in (-22, -8, 6):
+        e.append(line("M %d -12 L %d -4 L %d 0" % (x + 4, x - 2, x - 6), far_s, 3.5))
+    # the tail fan, then the tail's rings from its end to the shell
+    e.append(path("M 62 -22 C 66 -38 78 -48 88 -44 C 96 -42 99 -34 94 -29 C 101 -25 101 -15 94 -12 C 99 -7 96 2 88 0"
+                  " C 78 4 66 -6 62 -16 Z", red, OUTLINE, 3.5))
+    e.append(line("M 64 -20 L 90 -36 M 64 -19 L 96 -22 M 64 -18 L 92 -8", red_s, 2.5))
+    for x0, x1, top, bot in ((50, 68, -32, -12), (36, 56, -36, -10), (22, 42, -39, -9), (8, 28, -41, -8)):
+        e += shaded(rrect_d(x0, top, x1 - x0, bot - top, 7), red, red_s, (x0 + x1) / 2, (top + bot) / 2, k=0.8, dx=0, dy=-2, sw=3.5)
+    # the shell, with its pointed nose and the groove behind the head
+    shell = ("M -52 -30 L -64 -34 L -50 -38 C -46 -46 -30 -50 -8 -48 C 8 -47 18 -40 18 -26 C 18 -12 8 -8 -10 -8"
+             " C -32 -8 -50 -14 -52 -30 Z")
+    e += shaded(shell, red, red_s, -16, -28, k=0.86, dx=-2, dy=-3, sw=4)
+    e += [line("M -12 -47 C -17 -34 -17 -20 -11 -9", red_s, 2.5), shine(-30, -40, 8, 3, -10), smile(-44, -24, 8, 3)]
+    # the near legs and claw, in front of the body
+    for x in (-26, -12, 2, 14):
+        e.append(line("M %d -10 L %d -3 L %d 0" % (x, x - 5, x - 10), OUTLINE, 3.5))
+    e += [line("M -34 -16 L -48 -10 L -60 -14", OUTLINE, 11), line("M -34 -16 L -48 -10 L -60 -14", red, 6)]
+    e += claw(0, 0, red, red_s)
+    # the eyes' stalks; the eyes themselves are the blinking child on top
+    e.append(line("M -36 -44 L -38 -52 M -30 -45 L -28 -52", OUTLINE, 3))
+    write_svg(D + "homard.svg", (-106, -112, 208, 118), e)
     s = Sym("Mer_Homar_Anim", frames=24, labels={"Touch": 2}, stops=[1])
-    s.svg(D + "homard.svg", keys=Motion().at(1).squash(2, 24, 0.12))
-    s.sym("Mer_Homar_Oeil_Anim", "Oeil", keys=Motion(y=-26).at(1).squash(2, 24, 0.12))
+    body_keys = Motion().at(1).squash(2, 24, 0.12).done()
+    s.svg(D + "homard.svg", keys=body_keys)
+    s.sym("Mer_Homar_Oeil_Anim", "Oeil", keys=follow(body_keys, -33, -55))
     syms.append(s)
     # starfish
     for name, (c, sh, r) in {"Mer_Etoile_Grosse_Anim": ("#ff8a3d", "#db6610", 34), "Mer_Etoile_Petite": ("#ffd23f", "#e6a81e", 22)}.items():
