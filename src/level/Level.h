@@ -34,6 +34,8 @@ public:
     // Calls from the movers and the peeking Zibou; the levels that need them give them a body.
     virtual void PickRandomZibou() {}
     virtual void Delete_Zibou_Move() {}
+    // A Zibou of the scene itself has just been found: whatever would show him again ends here.
+    virtual void ZibouFound() {}
 
     // The scene objects a list names; a path the art lacks is left out and logged.
     std::vector<eng::DisplayObject*> Resolve(const std::vector<std::string>& paths);
