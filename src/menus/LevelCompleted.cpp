@@ -18,6 +18,42 @@ CompletedScreen::CompletedScreen(eng::Engine& e, const eng::Symbol* s) : Clip(e,
     addFrameScript(52, [this] { stop(); });
 }
 
+void CompletedScreen::runFrameActions(int frame) {
+    eng::Clip::runFrameActions(frame);
+    CentreButtons();
+}
+
+void CompletedScreen::CentreButtons() {
+    const eng::Symbol* s = symbol();
+    if (!s) return;
+    // The art's places on the frame the playhead stands on: a jump inside the frame's list has
+    // already moved the buttons to those of its target.
+    const int frame = currentFrame();
+    float all = 0, shown = 0;
+    int nAll = 0;
+    std::vector<eng::DisplayObject*> row;
+    for (std::size_t i = 0; i < numChildren(); ++i) {
+        eng::DisplayObject* c = childAt(i);
+        const int layer = c->layerIndex;
+        if (!dynamic_cast<BT*>(c) || layer < 0 || static_cast<std::size_t>(layer) >= s->layers.size()) continue;
+        const float x = s->layers[static_cast<std::size_t>(layer)].sample(frame).x;
+        all += x;
+        ++nAll;
+        if (!c->visible()) continue;
+        shown += x;
+        row.push_back(c);
+    }
+    if (row.empty() || static_cast<int>(row.size()) == nAll) return;
+    const float dx = all / static_cast<float>(nAll) - shown / static_cast<float>(row.size());
+    for (eng::DisplayObject* b : row) {
+        // One that code has taken over (a press's springy scale) stays where it was moved last.
+        if (b->scripted()) continue;
+        eng::Keyframe k = s->layers[static_cast<std::size_t>(b->layerIndex)].sample(frame);
+        k.x += dx;
+        b->applyKeyframe(k);
+    }
+}
+
 void CompletedScreen::AddReveal(const RevealStep& step) {
     addFrameScript(step.frame, [this, step] {
         if (!TheGame || !TheGame->LoadData(RecordEntry(), step.slot)) {
