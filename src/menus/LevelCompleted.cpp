@@ -29,28 +29,32 @@ void CompletedScreen::CentreButtons() {
     // The art's places on the frame the playhead stands on: a jump inside the frame's list has
     // already moved the buttons to those of its target.
     const int frame = currentFrame();
+    auto artPlace = [&](const eng::DisplayObject& c, eng::Keyframe& k) {
+        const int layer = c.layerIndex;
+        if (!dynamic_cast<const BT*>(&c) || layer < 0 || static_cast<std::size_t>(layer) >= s->layers.size()) return false;
+        k = s->layers[static_cast<std::size_t>(layer)].sample(frame);
+        return true;
+    };
     float all = 0, shown = 0;
-    int nAll = 0;
-    std::vector<eng::DisplayObject*> row;
+    int nAll = 0, nShown = 0;
+    eng::Keyframe k;
     for (std::size_t i = 0; i < numChildren(); ++i) {
-        eng::DisplayObject* c = childAt(i);
-        const int layer = c->layerIndex;
-        if (!dynamic_cast<BT*>(c) || layer < 0 || static_cast<std::size_t>(layer) >= s->layers.size()) continue;
-        const float x = s->layers[static_cast<std::size_t>(layer)].sample(frame).x;
-        all += x;
+        const eng::DisplayObject& c = *childAt(i);
+        if (!artPlace(c, k)) continue;
+        all += k.x;
         ++nAll;
-        if (!c->visible()) continue;
-        shown += x;
-        row.push_back(c);
+        if (!c.visible()) continue;
+        shown += k.x;
+        ++nShown;
     }
-    if (row.empty() || static_cast<int>(row.size()) == nAll) return;
-    const float dx = all / static_cast<float>(nAll) - shown / static_cast<float>(row.size());
-    for (eng::DisplayObject* b : row) {
+    if (nShown == 0 || nShown == nAll) return;
+    const float dx = all / static_cast<float>(nAll) - shown / static_cast<float>(nShown);
+    for (std::size_t i = 0; i < numChildren(); ++i) {
+        eng::DisplayObject& b = *childAt(i);
         // One that code has taken over (a press's springy scale) stays where it was moved last.
-        if (b->scripted()) continue;
-        eng::Keyframe k = s->layers[static_cast<std::size_t>(b->layerIndex)].sample(frame);
+        if (!b.visible() || b.scripted() || !artPlace(b, k)) continue;
         k.x += dx;
-        b->applyKeyframe(k);
+        b.applyKeyframe(k);
     }
 }
 

@@ -3,8 +3,8 @@
 // fixed frames, which hidden things of the level the record holds (read at the moment of each
 // reveal), and rests on frame 52 with its buttons: next level (never shown from level 15 on, where the
 // other two close up around the middle, and not after the bonus level), the same level again, and
-// level selection. Each press asks the root for a
-// transition; the root starts none while another one has yet to swap the screen.
+// level selection. Each press asks the root for a transition; the root starts none while another one
+// has yet to swap the screen.
 #pragma once
 
 #include "menus/BT.h"
