@@ -23,6 +23,16 @@ void Clip::gotoAndStop(int frame) {
     jumpTo(frame);
 }
 
+void Clip::showFrame(int frame) {
+    playing_ = false;
+    frame = std::clamp(frame, 1, totalFrames());
+    if (frame == frame_ || disposed()) return;
+    frame_ = frame;
+    ++serial_;  // an entry still queued for the frame it leaves is stale, as after any jump
+    syncTimeline();
+    engine().settleIfIdle();  // the children the frame builds run their first frames
+}
+
 bool Clip::gotoAndPlay(std::string_view label) {
     const int f = frameOfLabel(label);
     if (f == 0) return false;

@@ -7,6 +7,7 @@
 // - A jump moves the playhead at once. When it happens inside an action list, the rest of that list
 //   still runs and then the target frame's actions run; a jump to the current frame runs nothing.
 //   A jump made outside any tick (a test, start-up) runs the queued actions before it returns.
+//   Showing a frame (showFrame) is a jump and a stop that runs none of that frame's actions.
 // - Frames below 1 are taken as 1, above the last frame as the last frame.
 // - Stopping a clip halts its own playhead only; its children play on.
 #pragma once
@@ -41,6 +42,9 @@ public:
     // A missing label does nothing (and the playing state stays as it was).
     bool gotoAndPlay(std::string_view label);
     bool gotoAndStop(std::string_view label);
+    // Stops on a frame and shows it without running its actions: how a scene sets an object on one of
+    // its poses at rest, where the frame's own actions (a knock, a squeak) belong to a touch.
+    void showFrame(int frame);
 
     // Adds an action to a frame's list (run after the actions added before it).
     void addFrameScript(int frame, std::function<void()> fn);

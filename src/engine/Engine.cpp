@@ -213,6 +213,8 @@ void Engine::runInput() {
                     if (it->second.over.lock() != keep) {
                         it->second.over = keep;
                         dispatch(EventType::TouchOver, target, r.id, r.x, r.y);
+                        // What the finger left hears it there: a held button lets go.
+                        dispatchStage(EventType::TouchOver, target, r.id, r.x, r.y);
                     }
                 }
                 if (r.primary && pointerOver_.lock() != keep) {

@@ -94,7 +94,8 @@ public:
     float pointerX() const { return pointerX_; }
     float pointerY() const { return pointerY_; }
     // Listens to every event of a type on the whole screen, whatever it hits, while `owner` lives
-    // (pointer down and up, and the end of every touch point).
+    // (pointer down and up, a touch point sliding onto another object or off every object, and the
+    // end of every touch point).
     void onStageEvent(const std::shared_ptr<DisplayObject>& owner, EventType t, Listener fn);
     // The deepest visible, input-enabled object under a stage point (nullptr when none).
     DisplayObject* hitTest(float x, float y) const;

@@ -45,5 +45,5 @@ void Level::RandomStart(eng::DisplayObject& parent, const std::string& name, int
 }
 
 void Level::RandomStill(eng::DisplayObject& parent, const std::string& name, int n) {
-    if (eng::Clip* c = ClipNamed(parent, name)) c->gotoAndStop(RandomFrame(n));
+    if (eng::Clip* c = ClipNamed(parent, name)) c->showFrame(RandomFrame(n));
 }

@@ -34,6 +34,8 @@ public:
     // Calls from the movers and the peeking Zibou; the levels that need them give them a body.
     virtual void PickRandomZibou() {}
     virtual void Delete_Zibou_Move() {}
+    // A Zibou of the scene itself has just been found: whatever would show him again ends here.
+    virtual void ZibouFound() {}
 
     // The scene objects a list names; a path the art lacks is left out and logged.
     std::vector<eng::DisplayObject*> Resolve(const std::vector<std::string>& paths);
@@ -47,7 +49,8 @@ protected:
     static eng::Clip* ClipNamed(eng::DisplayObject& parent, const std::string& name);
     // Frame ceil(r * n), one of 1 to n (an r of exactly 0 gives frame 1).
     int RandomFrame(int n);
-    // A random start 1..n (jump and play) and a random still 1..n (jump and stop) of a named child.
+    // A random start 1..n (jump and play) and a random still 1..n of a named child: shown stopped
+    // there, silent, since the actions of its frames are what a touch plays through.
     void RandomStart(eng::DisplayObject& parent, const std::string& name, int n);
     void RandomStill(eng::DisplayObject& parent, const std::string& name, int n);
 

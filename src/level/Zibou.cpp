@@ -60,9 +60,17 @@ void Meca_Zibou::Touched() {
     e.log("Trouvé!!!");
     gotoAndPlay(std::string_view("Found"));
     off(touch_);
+    found_ = true;
+    if (auto* level = dynamic_cast<Level*>(parent())) level->ZibouFound();
     Game* g = Game::Of(*this);
     if (!g) return;
     g->LevelComplete(e.pointerX(), e.pointerY());
     g->SaveZibou(g->NumCurrentLevel, true);
     g->AddZibouCount();
+}
+
+void Meca_Zibou::StopPeeking() {
+    if (found_) return;
+    off(touch_);
+    if (isPlaying()) gotoAndStop(std::string_view("OFF"));
 }

@@ -27,8 +27,12 @@ const std::vector<ZibouVariant>& ZibouVariants();
 class Meca_Zibou : public eng::Clip {
 public:
     Meca_Zibou(eng::Engine& e, const eng::Symbol* s, const ZibouVariant& v);
+    // Zibou was found at another spot of the scene: a peek under way ends resting on "OFF", and no
+    // touch finds him here any more.
+    void StopPeeking();
 
 private:
     void Touched();
     eng::ListenerId touch_ = 0;
+    bool found_ = false;
 };

@@ -1,6 +1,7 @@
 #include "level/ZibouLevels.h"
 
 #include "engine/Engine.h"
+#include "level/Zibou.h"
 #include "mechanics/SkySpace.h"
 
 void Level6::SetUpLevel() {
@@ -50,6 +51,8 @@ void Level6::Zibou_Move() {
 PeekLevel::PeekLevel(eng::Engine& e, const eng::Symbol* s, int number, const char* spotPrefix)
     : Level(e, s, number), prefix_(spotPrefix) {}
 
+eng::DisplayObject* PeekLevel::Spot(int n) const { return childByName(prefix_ + "0" + std::to_string(n)); }
+
 void PeekLevel::SetUpLevel() {
     MyTime = static_cast<int>(engine().random().next() * 3000 + 2000);
     TheTimer = engine().scheduler().createTimer(shared_from_this(), MyTime, [this] { Launch_Zibou(); });
@@ -57,6 +60,7 @@ void PeekLevel::SetUpLevel() {
 }
 
 void PeekLevel::PickRandomZibou() {
+    if (found_) return;
     RandomNumber = static_cast<int>(engine().random().next() * 5 + 1);
     engine().scheduler().resetTimer(TheTimer);
     engine().scheduler().startTimer(TheTimer, engine().nowMs());
@@ -64,8 +68,18 @@ void PeekLevel::PickRandomZibou() {
 
 void PeekLevel::Launch_Zibou() {
     engine().scheduler().stopTimer(TheTimer);
-    eng::DisplayObject* spot = childByName(prefix_ + "0" + std::to_string(RandomNumber));
+    if (found_) return;
+    eng::DisplayObject* spot = Spot(RandomNumber);
     if (!spot) return;
     spot->setVisible(true);
     if (eng::Clip* c = spot->asClip()) c->gotoAndPlay(std::string_view("ON"));
+}
+
+void PeekLevel::ZibouFound() {
+    // A spot resting on "OFF" can be found while the timer runs for the next peek, and another spot
+    // can be peeking then: both must end, or Zibou would come out again after he was found.
+    found_ = true;
+    engine().scheduler().stopTimer(TheTimer);
+    for (int i = 1; i <= 5; ++i)
+        if (auto* spot = dynamic_cast<Meca_Zibou*>(Spot(i))) spot->StopPeeking();
 }

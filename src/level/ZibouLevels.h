@@ -32,10 +32,13 @@ public:
     eng::TimerId TheTimer = 0;
     void PickRandomZibou() override;
     void Launch_Zibou();
+    void ZibouFound() override;
 
 protected:
     void SetUpLevel() override;
 
 private:
+    eng::DisplayObject* Spot(int n) const;  // 1 to 5
     std::string prefix_;
+    bool found_ = false;  // the cycle has ended for this visit
 };

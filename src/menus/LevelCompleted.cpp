@@ -18,6 +18,46 @@ CompletedScreen::CompletedScreen(eng::Engine& e, const eng::Symbol* s) : Clip(e,
     addFrameScript(52, [this] { stop(); });
 }
 
+void CompletedScreen::runFrameActions(int frame) {
+    eng::Clip::runFrameActions(frame);
+    CentreButtons();
+}
+
+void CompletedScreen::CentreButtons() {
+    const eng::Symbol* s = symbol();
+    if (!s) return;
+    // The art's places on the frame the playhead stands on: a jump inside the frame's list has
+    // already moved the buttons to those of its target.
+    const int frame = currentFrame();
+    auto artPlace = [&](const eng::DisplayObject& c, eng::Keyframe& k) {
+        const int layer = c.layerIndex;
+        if (!dynamic_cast<const BT*>(&c) || layer < 0 || static_cast<std::size_t>(layer) >= s->layers.size()) return false;
+        k = s->layers[static_cast<std::size_t>(layer)].sample(frame);
+        return true;
+    };
+    float all = 0, shown = 0;
+    int nAll = 0, nShown = 0;
+    eng::Keyframe k;
+    for (std::size_t i = 0; i < numChildren(); ++i) {
+        const eng::DisplayObject& c = *childAt(i);
+        if (!artPlace(c, k)) continue;
+        all += k.x;
+        ++nAll;
+        if (!c.visible()) continue;
+        shown += k.x;
+        ++nShown;
+    }
+    if (nShown == 0 || nShown == nAll) return;
+    const float dx = all / static_cast<float>(nAll) - shown / static_cast<float>(nShown);
+    for (std::size_t i = 0; i < numChildren(); ++i) {
+        eng::DisplayObject& b = *childAt(i);
+        // One that code has taken over (a press's springy scale) stays where it was moved last.
+        if (!b.visible() || b.scripted() || !artPlace(b, k)) continue;
+        k.x += dx;
+        b.applyKeyframe(k);
+    }
+}
+
 void CompletedScreen::AddReveal(const RevealStep& step) {
     addFrameScript(step.frame, [this, step] {
         if (!TheGame || !TheGame->LoadData(RecordEntry(), step.slot)) {

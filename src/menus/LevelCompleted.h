@@ -1,9 +1,10 @@
 // The level-complete screens laid over a level when Zibou is found: Level_Completed after levels 1 to
 // 15 and Level_Bonus_Completed after the bonus level. Each congratulates, then reveals one by one, at
 // fixed frames, which hidden things of the level the record holds (read at the moment of each
-// reveal), and rests on frame 52 with its buttons: next level (never shown from level 15 on, and not
-// after the bonus level), the same level again, and level selection. Each press asks the root for a
-// transition; the root starts none while another one has yet to swap the screen.
+// reveal), and rests on frame 52 with its buttons: next level (never shown from level 15 on, where the
+// other two close up around the middle, and not after the bonus level), the same level again, and
+// level selection. Each press asks the root for a transition; the root starts none while another one
+// has yet to swap the screen.
 #pragma once
 
 #include "menus/BT.h"
@@ -34,6 +35,12 @@ protected:
     void AddReveal(const RevealStep& step);
     // The record entry whose finds the screen shows, read at each reveal.
     virtual int RecordEntry() const = 0;
+    void runFrameActions(int frame) override;
+
+private:
+    // The buttons stand in one row; when one of them is hidden the others close up around the row's
+    // middle, keeping the art's spacing, rather than leave its place empty.
+    void CentreButtons();
 };
 
 // Reveals the level's heart, clover and key on frames 31, 36 and 41.

@@ -49,6 +49,8 @@ void Bt_Quit_SupprDatas::Pressed() {
     Game* g = Game::Of(*this);
     if (!g) return;
     g->ResetDatas();
+    // The record now says best quality; the picture must say the same at once, not at the next start.
+    engine().platform().setQuality(g->LoadQuality());
     // This clears the pop-up layer, and this button with it: nothing may touch it afterwards.
     g->LoadMenuMain();
 }

@@ -18,10 +18,11 @@ GUI_Bt_Home::GUI_Bt_Home(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
 void GUI_Bt_Home::onAddedToStage() {
     eng::Engine& e = engine();
     e.onStageEvent(shared_from_this(), eng::EventType::TouchEnd, [this](const eng::InputEvent& ev) {
-        if (!holding_ || ev.touchId != touch_) return;
-        holding_ = false;  // let go too early
-        held_ = 0;
-        showProgress();
+        if (holding_ && ev.touchId == touch_) LetGo();  // too early
+    });
+    // A finger that slides off the house lets go as well, as it would off any button.
+    e.onStageEvent(shared_from_this(), eng::EventType::TouchOver, [this](const eng::InputEvent& ev) {
+        if (holding_ && ev.touchId == touch_ && !under(ev.target)) LetGo();
     });
     e.scheduler().everyTick(shared_from_this(), [this] {
         if (!holding_) return;
@@ -29,6 +30,18 @@ void GUI_Bt_Home::onAddedToStage() {
         showProgress();
         if (held_ >= kHoldTicks) Held();
     });
+}
+
+bool GUI_Bt_Home::under(const eng::DisplayObject* o) const {
+    for (; o; o = o->parent())
+        if (o == this) return true;
+    return false;
+}
+
+void GUI_Bt_Home::LetGo() {
+    holding_ = false;
+    held_ = 0;
+    showProgress();
 }
 
 void GUI_Bt_Home::showProgress() {

@@ -1,6 +1,7 @@
 // GUI_Bt_Home: the home button in the corner of every level's heads-up display. A grown-up holds it
 // for a second, watching its ring fill, and the level selection comes back through its transition; a
-// child's quick tap, or a finger lifted early, does nothing and empties the ring.
+// child's quick tap, a finger lifted early or one that slides off the house does nothing and empties
+// the ring.
 #pragma once
 
 #include "engine/Clip.h"
@@ -16,7 +17,9 @@ protected:
 
 private:
     void Held();
+    void LetGo();
     void showProgress();
+    bool under(const eng::DisplayObject* o) const;  // o is the button or one of its parts
     bool holding_ = false;
     int touch_ = -1;
     int held_ = 0;

@@ -1,5 +1,6 @@
 // The levels' own set-ups on the shipped art: what starts at random differs from visit to visit, the
-// beach is quiet until touched, the wood shows one rabbit, and Zibou's carnival balloons hold out.
+// beach and what a set-up leaves still are quiet until touched, the wood shows one rabbit, and
+// Zibou's carnival balloons hold out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -113,6 +114,28 @@ TEST(LevelSetUps, TheBeachIsSilentUntilTouchedWhereverItIsLoaded) {
         w.touch(*coconut);
         w.ticks(5);
         EXPECT_EQ(w.cues(), std::vector<std::string>{"Wood_Hit_4"});
+    }
+}
+
+TEST(LevelSetUps, AnObjectLeftStillByTheSetUpMakesNoSound) {
+    // The doormats rest on one of six patterns and the clock at one of its hours; the frames they rest
+    // on are those a touch plays through, with their knocks.
+    for (int level : {4, 14}) {
+        for (int seed = 1; seed <= 6; ++seed) {
+            SCOPED_TRACE("Level" + std::to_string(level) + ", seed " + std::to_string(seed));
+            LevelWorld w;
+            w.e.random().seed(static_cast<std::uint64_t>(seed));
+            auto scene = w.place("Level" + std::to_string(level));
+            ASSERT_TRUE(scene);
+            w.ticks(30);
+            EXPECT_EQ(w.cues(), std::vector<std::string>{});
+            if (level != 14) continue;
+            eng::Clip* mat = w.clipIn(*scene, "Paillasson_1");
+            ASSERT_TRUE(mat);
+            w.touch(*mat);
+            w.ticks(2);
+            EXPECT_EQ(w.stems(), std::vector<std::string>{"Pok_"}) << "a touch still knocks";
+        }
     }
 }
 

@@ -1,4 +1,4 @@
-// Zibou peeking out of the snow and drifting through space.
+// Zibou peeking out of the snow and among the sheep, and drifting through space.
 #include <gtest/gtest.h>
 
 #include "level/ZibouLevels.h"
@@ -16,7 +16,15 @@ const char* kArt = R"({"symbols":{
     {"symbol": "Zibou_Neige", "name": "Neige_Zibou_02", "keys": [{"f": 1, "x": 200, "y": 100}]},
     {"symbol": "Zibou_Neige", "name": "Neige_Zibou_03", "keys": [{"f": 1, "x": 300, "y": 100}]},
     {"symbol": "Zibou_Neige", "name": "Neige_Zibou_04", "keys": [{"f": 1, "x": 400, "y": 100}]},
-    {"symbol": "Zibou_Neige", "name": "Neige_Zibou_05", "keys": [{"f": 1, "x": 500, "y": 100}]}]}
+    {"symbol": "Zibou_Neige", "name": "Neige_Zibou_05", "keys": [{"f": 1, "x": 500, "y": 100}]}]},
+  "Zibou_Sheep": {"frames": 76, "labels": {"OFF": 2, "ON": 3, "Found": 48, "Found_Loop": 60},
+                  "hit": {"rect": [-20, -20, 40, 40]}},
+  "Level12": {"layers": [
+    {"symbol": "Zibou_Sheep", "name": "Sheep_Zibou_01", "keys": [{"f": 1, "x": 100, "y": 100}]},
+    {"symbol": "Zibou_Sheep", "name": "Sheep_Zibou_02", "keys": [{"f": 1, "x": 200, "y": 100}]},
+    {"symbol": "Zibou_Sheep", "name": "Sheep_Zibou_03", "keys": [{"f": 1, "x": 300, "y": 100}]},
+    {"symbol": "Zibou_Sheep", "name": "Sheep_Zibou_04", "keys": [{"f": 1, "x": 400, "y": 100}]},
+    {"symbol": "Zibou_Sheep", "name": "Sheep_Zibou_05", "keys": [{"f": 1, "x": 500, "y": 100}]}]}
 }})";
 
 struct World : GameWorld {
@@ -26,8 +34,14 @@ struct World : GameWorld {
         w.e.setRoot(nullptr);
         game.reset();
     }
-    eng::Clip* spot(int i) {
-        return game->findPath("ContainerMain/Level7/Neige_Zibou_0" + std::to_string(i))->asClip();
+    eng::Clip* spot(int i, int level = 7) {
+        const char* prefix = level == 7 ? "ContainerMain/Level7/Neige_Zibou_0" : "ContainerMain/Level12/Sheep_Zibou_0";
+        return game->findPath(prefix + std::to_string(i))->asClip();
+    }
+    int completedScreens() const {
+        int n = 0;
+        for (std::size_t i = 0; i < game->ContainerMain->numChildren(); ++i) n += game->ContainerMain->childAt(i)->isA("Level_Completed");
+        return n;
     }
 };
 }  // namespace
@@ -62,6 +76,48 @@ TEST(PeekCycle, TouchingAPeekFindsZibouAndEndsTheCycle) {
     EXPECT_TRUE(z.game->LoadZibou(7));
     z.w.ticks(200);
     for (int i = 2; i <= 5; ++i) EXPECT_FALSE(z.spot(i)->visible()) << "no further spot is drawn";
+}
+
+TEST(PeekCycle, AFindEndsEveryPeekAndTimerWhereverZibouWasFound) {
+    // In the snow spot 1 peeks on tick 60 and rests on "OFF" from tick 110, when the timer starts again
+    // for spot 2, which peeks from tick 170 to 220; the sheep's peek is six ticks shorter, which leaves
+    // both taps below in the same stretches.
+    struct Case {
+        const char* what;
+        int tapAt;  // ticks after the load
+    };
+    const Case cases[] = {
+        {"spot 1 resting while the timer runs", 140},
+        {"spot 1 resting while spot 2 peeks", 180},
+    };
+    for (int level : {7, 12}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", level " + std::to_string(level));
+            World z;
+            // 2000 ms and spot 1; the meadow then draws its first wolf; spot 2 next.
+            z.w.e.random().queue(0.0);
+            z.w.e.random().queue(0.0);
+            if (level == 12) z.w.e.random().queue(0.5);
+            z.w.e.random().queue(0.2);
+            z.game->LoadLevel(level);
+            z.w.ticks(c.tapAt);
+            ASSERT_TRUE(z.spot(1, level)->visible());
+            ASSERT_EQ(z.spot(1, level)->currentLabel(), "OFF");
+            z.w.tap(100, 100);
+            EXPECT_EQ(z.spot(1, level)->currentLabel(), "Found");
+            z.w.ticks(600);
+            for (int i = 2; i <= 5; ++i) {
+                eng::Clip* other = z.spot(i, level);
+                EXPECT_FALSE(other->isPlaying()) << "spot " << i << " peeks after the find";
+                if (other->visible()) {
+                    EXPECT_EQ(other->currentLabel(), "OFF") << "spot " << i;
+                }
+                z.w.tap(other->x(), other->y());
+            }
+            EXPECT_EQ(z.completedScreens(), 1);
+            EXPECT_EQ(z.game->LoadZibouCount(), 1) << "Zibou is found once a visit";
+        }
+    }
 }
 
 TEST(SpaceDrift, ZibouDriftsWrapsAndStopsWhenFound) {

@@ -131,6 +131,34 @@ TEST(LevelCompleted, TheNextLevelButtonLoadsTheNextLevelAndIsNeverShownFromLevel
     }
 }
 
+TEST(LevelCompleted, FromLevel15OnTheTwoButtonsLeftCloseUpAroundTheMiddle) {
+    // The fixture's row is 352, 512 and 672; replay pops in as it goes (an animated layer), level
+    // selection stands still (a single key).
+    struct Case {
+        int level;
+        float replayX, selectionX;
+    };
+    for (const Case& c : {Case{14, 352, 512}, Case{15, 432, 592}}) {
+        ScreenWorld g;
+        eng::Clip* screen = complete(g, c.level);
+        eng::Clip* replay = childOfClass(screen, "Bt_ReloadCurrentLevel");
+        eng::Clip* selection = childOfClass(screen, "Bt_ToMenuSelection2");
+        ASSERT_TRUE(replay && selection);
+        for (int frame = 1; frame <= 52; ++frame) {
+            ASSERT_FLOAT_EQ(replay->x(), c.replayX) << "frame " << frame << ", level " << c.level;
+            ASSERT_FLOAT_EQ(selection->x(), c.selectionX) << "frame " << frame << ", level " << c.level;
+            g.w.ticks(1);
+        }
+        EXPECT_GT(replay->scaleX(), 0.99f) << "the art still pops it in";
+        g.w.tap(c.replayX, 550);
+        ASSERT_EQ(g.game->ContainerTransition->numChildren(), 1u) << c.level;
+        auto* t = dynamic_cast<LevelTransition*>(g.game->ContainerTransition->childAt(0));
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->Level, c.level);
+        EXPECT_FLOAT_EQ(t->x(), c.replayX) << "the transition opens at the button where it stands";
+    }
+}
+
 TEST(LevelCompleted, ATapWhereTheNextButtonPopsInAfterLevel15LeavesTheBonusLevelShut) {
     // Frames 13 to 20 are where the art grows the button from nothing, before frame 21.
     for (int frame : {2, 13, 15, 18, 20}) {
@@ -189,7 +217,7 @@ TEST(LevelCompleted, ReplayOpensAtTheButtonAndReloadsTheSameLevel) {
         for (int n = 1; n <= 15; ++n) g.game->SaveZibou(n, true);
         complete(g, level);
         g.w.ticks(52);
-        const float x = level == 16 ? 430 : 350;
+        const float x = level == 16 ? 430 : 352;
         g.w.tap(x, 550);
         ASSERT_EQ(g.game->ContainerTransition->numChildren(), 1u);
         auto* t = dynamic_cast<LevelTransition*>(g.game->ContainerTransition->childAt(0));

@@ -59,13 +59,15 @@ TEST(PopUps, ConfirmingTheQuitEndsTheAppAtOnce) {
     EXPECT_EQ(g.w.played().back(), "Sound/Menu_Button_Click.mp3");
 }
 
-TEST(PopUps, ConfirmingTheEraseResetsTheRecordAndLandsOnTheMainMenuInTheDeviceLanguage) {
+TEST(PopUps, ConfirmingTheEraseResetsTheRecordAndLandsOnTheMainMenuInTheDeviceLanguageAndBestQuality) {
     ScreenWorld g("de");
     g.game->SaveZibou(3, true);
     g.game->SaveBonusClef(3, true);
     g.game->Save(16, 2, true);
     g.game->AddZibouCount();
     g.game->SaveLanguage("fr");
+    g.game->SaveQuality(1);
+    g.browser.setQuality(1);
     g.browser.language = "ja";  // the device has changed language since the record was made
     g.open("PopUpResetDatas");
     const std::size_t before = g.w.audio.played.size();
@@ -82,6 +84,7 @@ TEST(PopUps, ConfirmingTheEraseResetsTheRecordAndLandsOnTheMainMenuInTheDeviceLa
     EXPECT_FALSE(g.game->LoadData(16, 2));
     EXPECT_EQ(g.game->LoadZibouCount(), 0);
     EXPECT_EQ(g.game->LoadQuality(), 3);
+    EXPECT_EQ(g.browser.quality, 3) << "the picture takes the quality the record is back to";
     EXPECT_EQ(g.game->LoadLanguage(), "ja");
 }
 

@@ -54,10 +54,11 @@ inline const char* kScreensArt = R"({"symbols":{
      {"symbol": "Icon", "name": "BonusCoeur", "keys": [{"f": 1, "x": 350, "y": 380}]},
      {"symbol": "Icon", "name": "BonusTrefle", "keys": [{"f": 1, "x": 512, "y": 380}]},
      {"symbol": "Icon", "name": "BonusClef", "keys": [{"f": 1, "x": 670, "y": 380}]},
-     {"symbol": "Bt_ReloadCurrentLevel", "keys": [{"f": 1, "x": 350, "y": 550}]},
+     {"symbol": "Bt_ReloadCurrentLevel", "keys": [
+        {"f": 1, "x": 352, "y": 550, "sx": 0, "sy": 0, "ease": "hold"}, {"f": 10, "sx": 0, "sy": 0}, {"f": 15, "sx": 1, "sy": 1}]},
      {"symbol": "Bt_ToMenuSelection2", "keys": [{"f": 1, "x": 512, "y": 550}]},
      {"symbol": "Bt_NextLevel", "name": "BT_NextLevel", "keys": [
-        {"f": 1, "x": 670, "y": 550, "sx": 0, "sy": 0, "ease": "hold"}, {"f": 12, "sx": 0, "sy": 0}, {"f": 17, "sx": 1, "sy": 1}]}]},
+        {"f": 1, "x": 672, "y": 550, "sx": 0, "sy": 0, "ease": "hold"}, {"f": 12, "sx": 0, "sy": 0}, {"f": 17, "sx": 1, "sy": 1}]}]},
   "Level_Bonus_Completed": {"frames": 52, "labels": {"Bonus2": 36, "Bonus3": 41, "Bonus4": 46, "End": 51}, "stops": [52],
    "layers": [
      {"symbol": "Level_Completed_Txt", "keys": [{"f": 1, "x": 512, "y": 150}]},
