@@ -6,7 +6,9 @@
 #include <SDL2/SDL_image.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -63,6 +65,22 @@ struct Stage : HeadlessHost {
             }
         SDL_FreeSurface(c);
         return out;
+    }
+    // How two shots differ: the pixels where some channel does, and by how many levels at most.
+    struct Difference {
+        std::size_t pixels = 0;
+        int largest = 0;
+    };
+    static Difference compare(const Shot& a, const Shot& b) {
+        if (a.w != b.w || a.h != b.h) return {a.px.size() + b.px.size() + 1, 255};
+        Difference d;
+        for (std::size_t i = 0; i < a.px.size(); ++i) {
+            int most = 0;
+            for (int c = 0; c < 24; c += 8)
+                most = std::max(most, std::abs(static_cast<int>((a.px[i] >> c) & 0xff) - static_cast<int>((b.px[i] >> c) & 0xff)));
+            if (most > 0) ++d.pixels, d.largest = std::max(d.largest, most);
+        }
+        return d;
     }
     // Drawing-area pixels a stage unit, as a screenshot shows it.
     float shotScale() {

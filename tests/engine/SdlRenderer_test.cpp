@@ -52,21 +52,6 @@ struct Scene {
     }
 };
 
-struct Difference {
-    std::size_t pixels = 0;
-    int largest = 0;
-};
-Difference compare(const Stage::Shot& a, const Stage::Shot& b) {
-    Difference d;
-    if (a.w != b.w || a.h != b.h) return {a.px.size() + b.px.size() + 1, 255};
-    for (std::size_t i = 0; i < a.px.size(); ++i) {
-        int most = 0;
-        for (int c = 0; c < 24; c += 8) most = std::max(most, std::abs(static_cast<int>((a.px[i] >> c) & 0xff) - static_cast<int>((b.px[i] >> c) & 0xff)));
-        if (most > 0) ++d.pixels, d.largest = std::max(d.largest, most);
-    }
-    return d;
-}
-
 }  // namespace
 
 TEST(SdlRenderer, ATreeDrawsTheSamePixelsWhateverWasDrawnBeforeIt) {
@@ -110,7 +95,7 @@ TEST(SdlRenderer, ATreeDrawsTheSamePixelsWhateverWasDrawnBeforeIt) {
     for (const auto& c : cases) {
         sc.settle();
         if (c.newScreen) st.e.noteScreenChange();
-        const Difference d = compare(fresh, st.shot());
+        const Stage::Difference d = Stage::compare(fresh, st.shot());
         EXPECT_LE(d.largest, c.levels) << c.history << ": " << d.pixels << " pixels differ";
         if (c.levels == 0) {
             EXPECT_EQ(d.pixels, 0u) << c.history;
