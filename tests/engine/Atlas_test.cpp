@@ -200,12 +200,21 @@ TEST(Atlas, AnUprightDrawingLandsOnWholePixelsAndOneSetBackIsRasterisedAtItsSize
     auto far = st.draw("far", 200, 100, stripes, 200, 100);
     far->setScaleX(0.6f);
     far->setScaleY(0.6f);
+    auto mirrored = st.rect("mirrored", 0, 0, 50, 50, "#ffffff");
+    mirrored->setPosition(300.4f, 200.4f);
+    mirrored->setScaleX(-1);
     st.host.renderFrame(false);
     // Filtered between pixels, both edges would be grey; on whole pixels they are black and white.
     EXPECT_EQ(st.colourAt(99, 120), 0x000000u);
     EXPECT_EQ(st.colourAt(100, 120), 0xffffffu);
     EXPECT_EQ(st.colourAt(149, 120), 0xffffffu);
     EXPECT_EQ(st.colourAt(150, 120), 0x000000u);
+    // Mirrored, it reaches back from where it stands.
+    EXPECT_EQ(st.colourAt(249, 220), 0x000000u);
+    EXPECT_EQ(st.colourAt(250, 220), 0xffffffu);
+    EXPECT_EQ(st.colourAt(299, 249), 0xffffffu);
+    EXPECT_EQ(st.colourAt(300, 220), 0x000000u);
+    EXPECT_EQ(st.colourAt(280, 250), 0x000000u);
     // The one set back is its raster at that size, texel for pixel.
     SDL_Surface* raster = eng::rasterizeSvg(*far->svg(), 0.6f, "");
     ASSERT_NE(raster, nullptr);
