@@ -12,9 +12,11 @@
 // (see Sampling.h). Text fields' pictures are found by what they show and drawn from textures of
 // their own.
 //
-// A frame is a function of the tree and the quality alone: which raster a drawing is drawn from
-// depends only on how the tree shows it now, and neither where a piece landed on its page nor the
-// filtering a page was left with changes a pixel.
+// A frame is a function of the tree and the quality: which raster a drawing is drawn from depends
+// only on how the tree shows it now, the filtering a page was left with changes no pixel, and a
+// screen's first frame packs what it shows in the same places whatever came before. Limit: a
+// drawing met later in a screen goes where its page has room, and filtered there (turned or
+// scaled) it may round a few edge pixels one level otherwise than elsewhere on a page.
 //
 // Memory: when the screen changes every page goes, and the new screen's first frame packs afresh all
 // it shows. The pictures that frame still shows from the screen before (the frame, the heads-up
