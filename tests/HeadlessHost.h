@@ -15,11 +15,13 @@ struct HeadlessHost {
     std::string err;
     bool ok = false;
 
-    HeadlessHost() {
+    // A drawing area of `w` x `h` pixels; 0 keeps the stage's size.
+    explicit HeadlessHost(int w = 0, int h = 0) {
         e.setRoot(root);
         eng::HostOptions ho;
         ho.headless = true;
         ho.audio = false;
+        if (w > 0 && h > 0) ho.headlessW = w, ho.headlessH = h;
         ok = host.init(e, ho, err);
     }
 };

@@ -15,11 +15,6 @@ bool texelUpright(const float x[4], const float y[4], int texelsW, int texelsH) 
            near(std::fabs(y[3] - y[0]), static_cast<float>(texelsH), 1.0f);
 }
 
-bool onWholePixels(float x, float y) {
-    constexpr float kTol = 0.01f;
-    return std::fabs(x - std::round(x)) <= kTol && std::fabs(y - std::round(y)) <= kTol;
-}
-
 // Two states a page can be in, filtered (0) or nearest (1); each page's quads in order are a chain
 // whose cheapest path is found by keeping the cheapest cost of ending in each state.
 void SamplingPlan::plan(const std::vector<SamplingQuad>& quads, const std::vector<std::uint8_t>& startsNearest,

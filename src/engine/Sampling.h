@@ -1,13 +1,15 @@
 // Sampling: which quads of a frame are drawn from the nearest texel instead of filtered. Filtering
-// reads four texels a pixel; a quad that stands upright at its own size on whole pixels reads texel
-// centres, where the nearest texel gives the same colour for a quarter of the reads. Turned or
-// scaled quads stay filtered. Changing a page's filtering between two of its runs costs about as
-// much as filtering some thousands of pixels, so a page only changes it for upright stretches whose
-// pixels outweigh the changes.
+// reads four texels a pixel; a quad laid texel for pixel on whole pixels reads texel centres, where
+// the nearest texel gives the same colour for a quarter of the reads. Turned or scaled quads stay
+// filtered. Changing a page's filtering between two of its runs costs about as much as filtering
+// some thousands of pixels, so a page only changes it for upright stretches whose pixels outweigh
+// the changes.
 //
 // Promises: a turned or scaled quad is never planned nearest; for each page the plan costs no more,
 // in filtered upright pixels plus changes, than any other plan that starts from the page's current
-// filtering.
+// filtering. Since either filtering gives an exact quad the same colours, the plan (which rests on
+// the page's neighbours and on the filtering the last frame left) changes what a frame costs, never
+// what it shows.
 #pragma once
 
 #include <cstddef>
@@ -18,16 +20,13 @@ namespace eng {
 
 // Whether a quad whose corners land at `x[i], y[i]` in pixels (top-left, top-right, bottom-right,
 // bottom-left of its texels) and that shows `texelsW` x `texelsH` texels stands upright or mirrored
-// with each side within one pixel of its texels: moved onto whole pixels, such a quad is drawn from
-// the nearest texel as filtering would draw it, give or take one row or column of its texels.
+// with each side within one pixel of its texels: such a quad can be laid texel for pixel, moved and
+// stretched by less than a pixel.
 bool texelUpright(const float x[4], const float y[4], int texelsW, int texelsH);
-
-// Whether both coordinates are whole pixels, to float rounding.
-bool onWholePixels(float x, float y);
 
 struct SamplingQuad {
     int page = -1;       // -1: a texture of its own, whose filtering is left alone
-    bool exact = false;  // upright, unscaled and on whole pixels
+    bool exact = false;  // laid texel for pixel on whole pixels
     float pixels = 0;    // what it covers of the drawing area
 };
 

@@ -143,7 +143,7 @@ bool SdlHost::init(Engine& engine, const HostOptions& opts, std::string& error) 
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
     WindowState& ws = I.windowState;
     if (!opts.headless && !opts.windowStateFile.empty()) ws = loadWindowState(opts.windowStateFile);
-    if (opts.headless) ws = WindowState{};
+    if (opts.headless) ws = WindowState{}, ws.w = std::max(opts.headlessW, 1), ws.h = std::max(opts.headlessH, 1);
     if (opts.headless) flags |= SDL_WINDOW_HIDDEN;
     else flags |= SDL_WINDOW_RESIZABLE | (opts.fullscreen || ws.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     const int wx = ws.placed ? ws.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
@@ -189,7 +189,6 @@ const std::string& SdlHost::rendererName() const {
 
 std::size_t SdlHost::drawingTextureBytes() const { return impl_->renderer ? impl_->renderer->drawingTextureBytes() : 0; }
 int SdlHost::drawCalls() const { return impl_->renderer ? impl_->renderer->drawCalls() : 0; }
-long SdlHost::rasterisedAgain() const { return impl_->renderer ? impl_->renderer->rasterisedAgain() : 0; }
 
 bool SdlHost::drawText(const std::string& text, int px, bool bold, std::u32string& missing) {
     if (!impl_->text || !impl_->text->ready()) return false;

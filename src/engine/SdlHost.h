@@ -21,6 +21,7 @@ struct HostOptions {
     std::string cacheDir;    // raster cache; empty for none
     bool audio = true;       // open an audio device (play mode only)
     std::string windowStateFile;  // where the window's place and full-screen choice are kept; empty for none
+    int headlessW = 1024, headlessH = 768;  // headless: the offscreen drawing area's size
 };
 
 class SdlHost : public PlatformServices, public FrameHost {
@@ -51,8 +52,6 @@ public:
     std::size_t drawingTextureBytes() const;
     // The draw calls the last frame took, for the benchmarks.
     int drawCalls() const;
-    // Drawings rasterised again at the display scale, having been shown larger than first rasterised.
-    long rasterisedAgain() const;
     // Draws `text` as a text field of that size and weight is drawn and returns the characters that no
     // font of the host draws; false when the text could not be drawn at all.
     bool drawText(const std::string& text, int px, bool bold, std::u32string& missing);

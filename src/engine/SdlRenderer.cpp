@@ -20,6 +20,10 @@ namespace {
 constexpr int kGrowRows = 256;
 }  // namespace
 
+std::size_t SdlRenderer::PictureKeyHash::operator()(const PictureKey& k) const {
+    return std::hash<const void*>()(k.svg) ^ (std::hash<float>()(k.scale) * 0x9E3779B97F4A7C15ull);
+}
+
 SdlRenderer::SdlRenderer(SdlText& text, std::string cacheDir, float quality)
     : text_(text), cacheDir_(std::move(cacheDir)), quality_(quality), atlas_(kPageSide, kPageSide, kGrowRows),
       texts_([](SDL_Texture* t) { SDL_DestroyTexture(t); }, TextPictures::Limits{}) {
@@ -129,36 +133,33 @@ const SdlRenderer::TextPictures::Entry* SdlRenderer::textTexture(const TextField
     return &texts_.insert(ref, tex, w, h, frameNo_);
 }
 
-// A drawing that a screen first shows upright at a smaller size than the display's, as scenery
-// set back in depth is, is rasterised at that size: drawn texel for pixel it is sharper and cheaper
-// than one scaled down at every frame. Anything turned, stretched or close to the display's size
-// takes the display's scale.
+// The art sets scenery back in depth by placing it upright at a scale of whole hundredths below the
+// display's. Such a drawing is rasterised at that size: drawn texel for pixel it is sharper and
+// cheaper than one scaled down at every frame. Any other size (turned, stretched, close to the
+// display's, or passing through in a tween) takes the display's scale, so that an animation never
+// rasterises from frame to frame. The choice rests on the transform alone, never on what was drawn
+// before.
 float SdlRenderer::rasterScaleFor(const Matrix& m) const {
     const float sx = std::fabs(m.a) * quality_, sy = std::fabs(m.d) * quality_;
-    if (std::fabs(m.b) > 1e-4f * sx || std::fabs(m.c) > 1e-4f * sy || std::fabs(sx - sy) > 0.005f * sx) return rasterScale_;
-    if (sx < rasterScale_ * 0.5f || sx > rasterScale_ * 0.98f) return rasterScale_;
-    return sx;
+    if (std::fabs(m.b) > 1e-4f * sx || std::fabs(m.c) > 1e-4f * sy || std::fabs(sx - sy) > 1e-4f * sx) return rasterScale_;
+    // A product of a few floats lands within a few millionths of its hundredth.
+    const float hundredths = sx / rasterScale_ * 100.0f, whole = std::round(hundredths);
+    if (whole < 50 || whole > 98 || std::fabs(hundredths - whole) > 2e-3f) return rasterScale_;
+    return rasterScale_ * whole / 100.0f;
 }
 
-void SdlRenderer::collect(const DisplayObject& n, const Matrix& parent, float alpha, bool firstFrame) {
+void SdlRenderer::collect(const DisplayObject& n, const Matrix& parent, float alpha) {
     if (!n.visible() || n.alpha() <= 0.0f) return;
     const Matrix w = parent * n.localMatrix();
     const float a = alpha * n.alpha();
     if (n.kind() == NodeKind::Shape) {
         if (const SvgInfo* svg = static_cast<const Shape&>(n).svg()) {
-            auto [it, fresh] = pictures_.try_emplace(svg);
+            const PictureKey key{svg, rasterScaleFor(w)};
+            auto [it, fresh] = pictures_.try_emplace(key);
             Picture& pic = it->second;
             if (fresh) {
-                pic.scale = firstFrame ? rasterScaleFor(w) : rasterScale_;
-                pending_.push_back(svg);
-            } else if (pic.scale < rasterScale_ &&
-                       std::max(std::hypot(w.a, w.b), std::hypot(w.c, w.d)) * quality_ > pic.scale * 1.02f) {
-                // Shown larger than it was rasterised: once at the display's scale, as any other.
-                pic.scale = rasterScale_;
-                std::vector<std::uint32_t>().swap(pic.pixels);
-                for (int k = 0; k < pic.count; ++k) pic.pieces[static_cast<std::size_t>(k)].page = -1;
-                pending_.push_back(svg);
-                ++rasterisedAgain_;
+                pic.box = svg->viewBox;
+                pending_.push_back(key);
             }
             pic.lastUsed = frameNo_;
             items_.push_back({&pic, nullptr, w, a});
@@ -166,7 +167,7 @@ void SdlRenderer::collect(const DisplayObject& n, const Matrix& parent, float al
     } else if (n.kind() == NodeKind::Text) {
         items_.push_back({nullptr, static_cast<const TextField*>(&n), w, a});
     }
-    for (auto& c : n.children()) collect(*c, w, a, firstFrame);
+    for (auto& c : n.children()) collect(*c, w, a);
 }
 
 // Lets go of the pages that hold nothing shown since `liveSince`, or of every page when the screen
@@ -203,6 +204,7 @@ void SdlRenderer::sweep(long liveSince, bool screenChanged) {
 void SdlRenderer::keepPieces(const SvgInfo& svg, Picture& pic, SDL_Surface* s) {
     pic.count = 0;
     if (!s || s->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_LockSurface(s) != 0) return;
+    pic.w = s->w, pic.h = s->h;
     const auto* px = static_cast<const std::uint8_t*>(s->pixels);
     const Rect& vb = svg.viewBox;
     const float kx = vb.w / static_cast<float>(s->w), ky = vb.h / static_cast<float>(s->h);
@@ -213,6 +215,7 @@ void SdlRenderer::keepPieces(const SvgInfo& svg, Picture& pic, SDL_Surface* s) {
         piece.dst = {vb.x + static_cast<float>(r.x) * kx, vb.y + static_cast<float>(r.y) * ky, static_cast<float>(r.w) * kx,
                      static_cast<float>(r.h) * ky};
         piece.at = {0, 0, r.w + 2, r.h + 2};
+        piece.tx = r.x, piece.ty = r.y;
         const std::vector<std::uint32_t> texels = extractPiece(px, s->pitch, s->w, s->h, r);
         pic.pixels.insert(pic.pixels.end(), texels.begin(), texels.end());
     }
@@ -232,15 +235,20 @@ void SdlRenderer::addPictures() {
     // Rasterised a few at a time on every core, so that the full rasters held at once stay few.
     constexpr std::size_t kChunk = 8;
     std::vector<RasterRequest> requests;
+    // Packed in an order of their own, not in the order met: the same drawings land in the same
+    // places whatever brought them.
+    std::sort(pending_.begin(), pending_.end(), [](const PictureKey& a, const PictureKey& b) {
+        return a.svg->path != b.svg->path ? a.svg->path < b.svg->path : a.scale < b.scale;
+    });
     for (std::size_t from = 0; from < pending_.size(); from += kChunk) {
         const std::size_t to = std::min(pending_.size(), from + kChunk);
         requests.clear();
         for (std::size_t i = from; i < to; ++i)
-            if (const Picture& pic = pictures_[pending_[i]]; pic.pixels.empty()) requests.push_back({pending_[i], pic.scale});
+            if (const Picture& pic = pictures_[pending_[i]]; pic.pixels.empty()) requests.push_back({pending_[i].svg, pending_[i].scale});
         std::vector<SDL_Surface*> surfaces = rasterizeSvgs(requests, cacheDir_);
         surfaces.resize(requests.size(), nullptr);
         for (std::size_t r = 0; r < requests.size(); ++r) {
-            keepPieces(*requests[r].svg, pictures_[requests[r].svg], surfaces[r]);
+            keepPieces(*requests[r].svg, pictures_[{requests[r].svg, requests[r].scale}], surfaces[r]);
             if (surfaces[r]) SDL_FreeSurface(surfaces[r]);
         }
         for (std::size_t i = from; i < to; ++i) {
@@ -280,8 +288,8 @@ void SdlRenderer::addPictures() {
         piece.u1 = static_cast<float>(slot.x + piece.at.w - 1) / pw;
         piece.v1 = static_cast<float>(slot.y + piece.at.h - 1) / ph;
     }
-    for (const SvgInfo* svg : pending_)
-        if (Picture& pic = pictures_[svg]; !pic.keep) std::vector<std::uint32_t>().swap(pic.pixels);
+    for (const PictureKey& key : pending_)
+        if (Picture& pic = pictures_[key]; !pic.keep) std::vector<std::uint32_t>().swap(pic.pixels);
     pending_.clear();
 }
 
@@ -340,22 +348,33 @@ void SdlRenderer::emit() {
     for (const Item& it : items_) {
         q.alpha = static_cast<std::uint8_t>(std::clamp(it.alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
         if (it.picture) {
-            float dx = 0, dy = 0;
-            for (int k = 0; k < it.picture->count; ++k) {
-                const Piece& p = it.picture->pieces[static_cast<std::size_t>(k)];
+            const Picture& pic = *it.picture;
+            // A picture standing upright within a pixel of its raster's size is laid texel for pixel
+            // from its raster's corner moved onto a whole pixel, by less than half of one: every
+            // pixel then reads one texel's centre, the same colour whether filtered or not, and the
+            // pieces abut as in the raster.
+            float ox = 0, oy = 0, sx = 1, sy = 1;
+            corners(it.m, pic.box, q.x, q.y);
+            const bool upright = texelUpright(q.x, q.y, pic.w, pic.h);
+            if (upright) {
+                ox = std::round(q.x[0]), oy = std::round(q.y[0]);
+                sx = q.x[1] < q.x[0] ? -1.0f : 1.0f, sy = q.y[3] < q.y[0] ? -1.0f : 1.0f;
+            }
+            for (int k = 0; k < pic.count; ++k) {
+                const Piece& p = pic.pieces[static_cast<std::size_t>(k)];
                 SDL_Texture* tex = p.page >= 0 ? pageTex_[static_cast<std::size_t>(p.page)] : nullptr;
                 if (!tex) continue;
-                corners(it.m, p.dst, q.x, q.y);
-                // A picture standing upright at its own size moves onto whole pixels, by less than
-                // half of one, so that it reads texel centres; its pieces share its transform and
-                // move with the first one.
-                const bool upright = texelUpright(q.x, q.y, p.at.w - 2, p.at.h - 2);
-                if (k == 0 && upright) dx = std::round(q.x[0]) - q.x[0], dy = std::round(q.y[0]) - q.y[0];
-                for (int i = 0; i < 4; ++i) q.x[i] += dx, q.y[i] += dy;
+                if (upright) {
+                    const float x0 = ox + sx * static_cast<float>(p.tx), x1 = x0 + sx * static_cast<float>(p.at.w - 2);
+                    const float y0 = oy + sy * static_cast<float>(p.ty), y1 = y0 + sy * static_cast<float>(p.at.h - 2);
+                    q.x[0] = q.x[3] = x0, q.x[1] = q.x[2] = x1;
+                    q.y[0] = q.y[1] = y0, q.y[2] = q.y[3] = y1;
+                } else {
+                    corners(it.m, p.dst, q.x, q.y);
+                }
                 q.tex = tex;
                 q.u0 = p.u0, q.v0 = p.v0, q.u1 = p.u1, q.v1 = p.v1;
-                const bool exact = upright && onWholePixels(q.x[0], q.y[0]);
-                q.sampling = {p.page, exact, exact ? visible(q) : 0.0f};
+                q.sampling = {p.page, upright, upright ? visible(q) : 0.0f};
                 quads_.push_back(q);
             }
         } else if (const auto* t = textTexture(*it.text); t && t->picture) {
@@ -419,7 +438,7 @@ void SdlRenderer::render(const DisplayObject* root, bool present) {
     items_.clear();
     if (root) {
         const unsigned screen = root->engine().screenSerial();
-        collect(*root, Matrix{scale_, 0, 0, scale_, ox_, oy_}, 1.0f, screen != screen_);
+        collect(*root, Matrix{scale_, 0, 0, scale_, ox_, oy_}, 1.0f);
         // A new screen: what the old one alone showed goes.
         if (screen != screen_) {
             screen_ = screen;
@@ -432,7 +451,14 @@ void SdlRenderer::render(const DisplayObject* root, bool present) {
     if (!pending_.empty()) addPictures();
     SDL_SetRenderDrawColor(ren_, 16, 12, 28, 255);
     SDL_RenderClear(ren_);
+    // Whatever the tree holds beyond the stage's edges (a car driving in, confetti flying out)
+    // stays out of the bars.
+    const int x0 = static_cast<int>(std::lround(ox_)), y0 = static_cast<int>(std::lround(oy_));
+    const SDL_Rect stage{x0, y0, static_cast<int>(std::lround(ox_ + Engine::kStageWidth * scale_)) - x0,
+                         static_cast<int>(std::lround(oy_ + Engine::kStageHeight * scale_)) - y0};
+    SDL_RenderSetClipRect(ren_, &stage);
     emit();
+    SDL_RenderSetClipRect(ren_, nullptr);
     texts_.dropIdle(frameNo_);
     if (present) SDL_RenderPresent(ren_);
 }

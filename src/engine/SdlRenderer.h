@@ -1,13 +1,22 @@
-// SdlRenderer: draws the display tree letterboxed into a window through SDL's OpenGL renderer.
-// Drawings are rasterised at the display scale when first drawn, or at the smaller size a screen's
-// first frame shows one upright at (and kept on disk, keyed by their content and size, so that a
-// second start does not rasterise again), trimmed to what they paint and packed on shared atlas
-// pages: all the drawings a frame meets for the first time are rasterised and packed together before
-// it is drawn, so a new screen's first frame is complete. A frame's pieces go into as few runs of one
-// page and one filtering as their overlaps allow, one draw call each, so that every pixel is painted
-// in stacking order; upright pieces at their own size land on whole pixels and are drawn from the
-// nearest texel where that pays (see Sampling.h). Text fields' pictures are found by what they show
-// and drawn from textures of their own.
+// SdlRenderer: draws the display tree letterboxed into a window through SDL's OpenGL renderer, and
+// nothing outside the stage: the bars beside or above it stay their colour whatever the tree holds.
+// Drawings are rasterised at the display scale when first drawn, or, where one stands upright set
+// back at a scale of whole hundredths below the display's (as the art places scenery in depth), at
+// that size too (and kept on disk, keyed by their content and size, so that a second start does not
+// rasterise again), trimmed to what they paint and packed on shared atlas pages: all the drawings a
+// frame meets for the first time are rasterised and packed together before it is drawn, so a new
+// screen's first frame is complete. A frame's pieces go into as few runs of one page and one
+// filtering as their overlaps allow, one draw call each, so that every pixel is painted in stacking
+// order; upright pieces at their own size are laid texel for pixel on whole pixels, where the nearest
+// texel and filtering read the same colours, and are drawn from the nearest texel where that pays
+// (see Sampling.h). Text fields' pictures are found by what they show and drawn from textures of
+// their own.
+//
+// A frame is a function of the tree and the quality: which raster a drawing is drawn from depends
+// only on how the tree shows it now, the filtering a page was left with changes no pixel, and a
+// screen's first frame packs what it shows in the same places whatever came before. Limit: a
+// drawing met later in a screen goes where its page has room, and filtered there (turned or
+// scaled) it may round a few edge pixels one level otherwise than elsewhere on a page.
 //
 // Memory: when the screen changes every page goes, and the new screen's first frame packs afresh all
 // it shows. The pictures that frame still shows from the screen before (the frame, the heads-up
@@ -66,8 +75,6 @@ public:
 
     // The draw calls the last frame took.
     int drawCalls() const { return drawCalls_; }
-    // Drawings rasterised again at the display scale after one was drawn larger than rasterised.
-    long rasterisedAgain() const { return rasterisedAgain_; }
 
     // Pages are this wide and at most this tall; a larger piece gets a page of its own.
     static constexpr int kPageSide = 2048;
@@ -79,13 +86,15 @@ private:
     struct Piece {
         int page = -1;  // -1: not drawn (it could not be placed)
         PixelRect at;   // on the page, its border included
+        int tx = 0, ty = 0;  // its first texel's place in the drawing's raster
         Rect dst;       // in the drawing's own units
         float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
     };
     // A drawing at the present raster scale. No pieces once rasterised: nothing to draw (wholly
     // transparent, or it would not rasterise, and is not tried again at this scale).
     struct Picture {
-        float scale = 0;  // rasterised at, pixels a drawing unit
+        Rect box;         // the drawing's viewBox
+        int w = 0, h = 0;  // its raster's size
         long lastUsed = 0;
         bool keep = false;  // shown by the last two screens: its pixels stay for the next page
         std::uint8_t count = 0;
@@ -100,8 +109,17 @@ private:
         float alpha = 1;
     };
     using TextPictures = TextPictureCache<SDL_Texture*>;
+    // A drawing at one raster scale (pixels a drawing unit).
+    struct PictureKey {
+        const SvgInfo* svg = nullptr;
+        float scale = 0;
+        bool operator==(const PictureKey&) const = default;
+    };
+    struct PictureKeyHash {
+        std::size_t operator()(const PictureKey& k) const;
+    };
 
-    void collect(const DisplayObject& n, const Matrix& parent, float alpha, bool firstFrame);
+    void collect(const DisplayObject& n, const Matrix& parent, float alpha);
     float rasterScaleFor(const Matrix& m) const;
     void sweep(long liveSince, bool screenChanged);
     void keepPieces(const SvgInfo& svg, Picture& pic, SDL_Surface* raster);
@@ -134,16 +152,15 @@ private:
     unsigned screen_ = 0;
     long lastBudgetSweep_ = 0;
     int drawCalls_ = 0;
-    long rasterisedAgain_ = 0;
 
     Atlas atlas_;
     std::vector<SDL_Texture*> pageTex_;  // by atlas page
-    std::unordered_map<const SvgInfo*, Picture> pictures_;
+    std::unordered_map<PictureKey, Picture, PictureKeyHash> pictures_;
     TextPictures texts_;
 
     // Kept across frames, so that a steady frame allocates nothing.
     std::vector<Item> items_;
-    std::vector<const SvgInfo*> pending_;
+    std::vector<PictureKey> pending_;
     std::vector<Quad> quads_;
     std::vector<SamplingQuad> planned_;  // the quads' sampling, in drawing order
     std::vector<RunOrder::Quad> runQuads_;

@@ -2,21 +2,15 @@
 // painted bounds, or the strips around a large transparent middle), and the border each piece keeps.
 // Then the renderer on them: one draw call per run of a page, and pages let go with their screen.
 #include <gtest/gtest.h>
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-#include <unistd.h>
 
 #include <cstring>
-#include <filesystem>
 #include <random>
 #include <vector>
 
-#include "HeadlessHost.h"
+#include "RenderStage.h"
 #include "engine/Atlas.h"
 #include "engine/Engine.h"
-#include "engine/SdlHost.h"
-
-namespace fs = std::filesystem;
+#include "engine/SvgRaster.h"
 
 namespace {
 
@@ -163,54 +157,6 @@ TEST(Atlas, APieceKeepsABorderOfWhatLiesAroundItAndItsEdgeRepeatedBeyondThePictu
     EXPECT_TRUE(eng::extractPiece(blob.px.data(), blob.w * 4, blob.w, blob.h, {15, 15, 10, 2}).empty());
 }
 
-namespace {
-
-struct Stage : HeadlessHost {
-    fs::path dir = fs::temp_directory_path() / ("zibou-atlas-" + std::to_string(::getpid()));
-
-    Stage() { fs::create_directories(dir); }
-    ~Stage() { fs::remove_all(dir); }
-
-    // A drawing `w` x `h` at (x, y) on the stage, filled with one colour.
-    std::shared_ptr<eng::Shape> rect(const std::string& name, int x, int y, int w, int h, const char* fill) {
-        const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + std::to_string(w) + " " +
-                                std::to_string(h) + "\"><rect width=\"" + std::to_string(w) + "\" height=\"" +
-                                std::to_string(h) + "\" fill=\"" + fill + "\"/></svg>";
-        auto s = std::make_shared<eng::Shape>(e, e.art().addSvg(name + ".svg", svg));
-        s->setPosition(static_cast<float>(x), static_cast<float>(y));
-        root->addChild(s);
-        return s;
-    }
-    // Drawing-area pixels a stage unit, as a screenshot shows it.
-    float shotScale() {
-        const std::string png = (dir / "shot.png").string();
-        SDL_Surface* s = host.screenshot(png) ? IMG_Load(png.c_str()) : nullptr;
-        if (!s) return 0;
-        const float scale = eng::letterbox(s->w, s->h).scale;
-        SDL_FreeSurface(s);
-        return scale;
-    }
-    // The colour drawn at a stage point, as 0xRRGGBB.
-    std::uint32_t colourAt(int x, int y) {
-        const std::string png = (dir / "shot.png").string();
-        if (!host.screenshot(png)) return 0xdeadbeef;
-        SDL_Surface* s = IMG_Load(png.c_str());
-        if (!s) return 0xdeadbeef;
-        SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB888, 0);
-        SDL_FreeSurface(s);
-        int pw = 0, ph = 0;
-        pw = c->w, ph = c->h;
-        const eng::Letterbox b = eng::letterbox(pw, ph);
-        const int px = static_cast<int>(b.ox + (static_cast<float>(x) + 0.5f) * b.scale);
-        const int py = static_cast<int>(b.oy + (static_cast<float>(y) + 0.5f) * b.scale);
-        std::uint32_t v = 0;
-        std::memcpy(&v, static_cast<std::uint8_t*>(c->pixels) + py * c->pitch + px * 4, 4);
-        SDL_FreeSurface(c);
-        return v & 0xffffff;
-    }
-};
-
-}  // namespace
 
 TEST(Atlas, DrawingsOnOnePageTakeOneDrawCallInStackingOrder) {
     Stage st;
@@ -249,32 +195,38 @@ TEST(Atlas, AnUprightDrawingLandsOnWholePixelsAndOneSetBackIsRasterisedAtItsSize
     st.rect("back", 0, 0, 400, 300, "#000000");
     auto sharp = st.rect("sharp", 100, 100, 50, 50, "#ffffff");
     sharp->setPosition(100.4f, 100.4f);
-    auto far = st.rect("far", 200, 100, 200, 100, "#ffffff");
+    std::string stripes = "<rect width=\"200\" height=\"100\" fill=\"#203040\"/>";
+    for (int x = 0; x < 200; x += 10) stripes += "<rect x=\"" + std::to_string(x) + "\" width=\"5\" height=\"100\" fill=\"#ffffff\"/>";
+    auto far = st.draw("far", 200, 100, stripes, 200, 100);
     far->setScaleX(0.6f);
     far->setScaleY(0.6f);
-    st.e.noteScreenChange();  // as a screen is set up: what its first frame shows is its layout
+    auto mirrored = st.rect("mirrored", 0, 0, 50, 50, "#ffffff");
+    mirrored->setPosition(300.4f, 200.4f);
+    mirrored->setScaleX(-1);
     st.host.renderFrame(false);
     // Filtered between pixels, both edges would be grey; on whole pixels they are black and white.
     EXPECT_EQ(st.colourAt(99, 120), 0x000000u);
     EXPECT_EQ(st.colourAt(100, 120), 0xffffffu);
     EXPECT_EQ(st.colourAt(149, 120), 0xffffffu);
     EXPECT_EQ(st.colourAt(150, 120), 0x000000u);
-    EXPECT_EQ(st.host.rasterisedAgain(), 0);
-
-    // Shown larger than rasterised, it is rasterised once more at the display's scale, and then
-    // no more whatever its size.
-    far->setScaleX(1.0f);
-    far->setScaleY(1.0f);
-    st.host.renderFrame(false);
-    EXPECT_EQ(st.host.rasterisedAgain(), 1);
-    EXPECT_EQ(st.colourAt(390, 190), 0xffffffu);
-    far->setScaleX(1.5f);
-    far->setScaleY(1.5f);
-    st.host.renderFrame(false);
-    far->setScaleX(0.5f);
-    far->setScaleY(0.5f);
-    st.host.renderFrame(false);
-    EXPECT_EQ(st.host.rasterisedAgain(), 1);
+    // Mirrored, it reaches back from where it stands.
+    EXPECT_EQ(st.colourAt(249, 220), 0x000000u);
+    EXPECT_EQ(st.colourAt(250, 220), 0xffffffu);
+    EXPECT_EQ(st.colourAt(299, 249), 0xffffffu);
+    EXPECT_EQ(st.colourAt(300, 220), 0x000000u);
+    EXPECT_EQ(st.colourAt(280, 250), 0x000000u);
+    // The one set back is its raster at that size, texel for pixel.
+    SDL_Surface* raster = eng::rasterizeSvg(*far->svg(), 0.6f, "");
+    ASSERT_NE(raster, nullptr);
+    const Stage::Shot shot = st.shot();
+    std::size_t differ = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 120; ++x) {
+            const auto* t = static_cast<const std::uint8_t*>(raster->pixels) + y * raster->pitch + x * 4;
+            differ += shot.at(200 + x, 100 + y) != (std::uint32_t{t[0]} << 16 | std::uint32_t{t[1]} << 8 | t[2]);
+        }
+    SDL_FreeSurface(raster);
+    EXPECT_EQ(differ, 0u);
 }
 
 TEST(Atlas, APageIsLetGoWhenItsScreenIsLeftAndWhatStaysShownStillDraws) {

@@ -46,8 +46,6 @@ TEST(Sampling, OnlyAnUprightQuadAtItsOwnSizeCountsAsTexelForPixel) {
         const int texels = std::fabs(std::fabs(w) - 199.4f) < 0.5f ? 200 : 64;
         EXPECT_EQ(eng::texelUpright(c.q.x, c.q.y, texels, 32), c.upright) << c.what;
     }
-    EXPECT_TRUE(eng::onWholePixels(10, 20.004f));
-    EXPECT_FALSE(eng::onWholePixels(10.5f, 20));
 }
 
 TEST(Sampling, APageChangesItsFilteringOnlyWhereThePixelsSavedOutweighTheChanges) {
