@@ -42,7 +42,7 @@ void MenuOptions::ShowSaveProblem() {
     auto line = std::make_shared<eng::TextField>(engine(), spec);
     line->setName(kSaveProblemName);
     addChild(line);
-    line->setPosition(804, 676);
+    line->setPosition(804, 662);
 }
 
 Bt_Options_Lang::Bt_Options_Lang(eng::Engine& e, const eng::Symbol* s) : BT(e, s) {

@@ -304,7 +304,7 @@ TEST(MenuOptions, AFailedSaveIsToldAndWrittenAgainAtTheNextChance) {
         {"en", EROFS, "Progress is not being saved: the game's folder cannot be written to."},
         {"en", EIO, "Progress is not being saved: the device would not write it."},
         {"de", ENOSPC, "Der Fortschritt wird nicht gespeichert: Der Speicher ist voll."},
-        {"ja", EACCES, "進み具合が保存されていません：ゲームのフォルダーに書き込めません。"},
+        {"ja", EACCES, "進み具合が保存されていません：\nゲームのフォルダーに書き込めません。"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.err));

@@ -197,6 +197,27 @@ TEST(Record, AnUnreadableStoreStartsAfreshAndKeepsTheFile) {
     EXPECT_EQ(readFile(d.path / "PeekwoodMemory.json.damaged"), "{\"SavedData\": [tru");
 }
 
+// A record broken past reading comes back from the generation kept before the last write: the
+// last find may be lost, never the whole progress.
+TEST(Record, AnUnreadableRecordComesBackFromTheBackup) {
+    TempFolder d;
+    {
+        GameWorld g;
+        g.start(d.path.string());
+        g.game->SaveLanguage("ko");
+        g.game->SaveZibou(4, true);
+        g.game->SaveZibou(9, true);
+    }
+    { std::ofstream(d.path / "PeekwoodMemory.json", std::ios::trunc) << "{\"Saved"; }
+    GameWorld g;
+    g.start(d.path.string());
+    EXPECT_TRUE(g.game->LoadZibou(4));
+    EXPECT_FALSE(g.game->LoadZibou(9)) << "only the last write is lost";
+    EXPECT_EQ(g.game->LoadLanguage(), "ko");
+    EXPECT_EQ(readFile(d.path / "PeekwoodMemory.json.damaged"), "{\"Saved");
+    EXPECT_TRUE(onDisk(d.path)[4].asList()[0].asBool()) << "the record taken back is on disk at once";
+}
+
 TEST(Record, AnyDamageToTheFileEndsInAWholeRecord) {
     const std::string good = R"({"SavedData":[[true,4,3,"fr"],[true,false,true,false],[false,false,false,false],)"
                              R"([false,false,false,false],[false,false,false,false],[false,false,false,false],)"
