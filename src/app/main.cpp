@@ -163,6 +163,8 @@ int main(int argc, char** argv) {
         if (!opt.headless) return 1;
         // Headless runs go on without pictures; only screenshots need the renderer.
     }
+    // Clears out what runs stopped mid-write left behind and the pictures no drawing uses any more.
+    eng::RasterCachePruner pruner(ho.cacheDir, engine.art(), {sounds + "/art.bin.tmp"});
     eng::RasterMasks masks(ho.cacheDir);
     engine.setPixelHitTester(&masks);
     eng::RecordingAudio recorded;
