@@ -1,6 +1,7 @@
 // The progress record as it lands on disk, its writers, its reset and its repair.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <random>
 
 #include "engine/Store.h"
@@ -216,6 +217,33 @@ TEST(Record, AnUnreadableRecordComesBackFromTheBackup) {
     EXPECT_EQ(g.game->LoadLanguage(), "ko");
     EXPECT_EQ(readFile(d.path / "PeekwoodMemory.json.damaged"), "{\"Saved");
     EXPECT_TRUE(onDisk(d.path)[4].asList()[0].asBool()) << "the record taken back is on disk at once";
+}
+
+// A find the disk refused is written at the next chance: when the game goes to the background (where
+// a tablet may end it), and at the latest when it closes.
+TEST(Record, AFindTheDiskRefusedIsWrittenAtTheNextChance) {
+    for (bool background : {true, false}) {
+        SCOPED_TRACE(background ? "to the background" : "at the close");
+        TempFolder d;
+        {
+            GameWorld g;
+            g.start(d.path.string());
+            eng::FileLayer full = eng::FileLayer::system();
+            full.write = [](int, const void*, std::size_t) -> ssize_t { return errno = ENOSPC, -1; };
+            g.game->_cookie->setFileLayer(full);
+            g.game->SaveZibou(6, true);
+            EXPECT_EQ(g.game->SaveProblem(), eng::WriteProblem::DiskFull);
+            EXPECT_TRUE(g.game->LoadZibou(6)) << "the find stays in memory";
+            EXPECT_FALSE(onDisk(d.path)[6].asList()[0].asBool());
+            g.game->_cookie->setFileLayer(eng::FileLayer::system());
+            if (background) {
+                g.game->GameDeactivate();
+                EXPECT_TRUE(onDisk(d.path)[6].asList()[0].asBool());
+                EXPECT_EQ(g.game->SaveProblem(), eng::WriteProblem::None);
+            }
+        }
+        EXPECT_TRUE(onDisk(d.path)[6].asList()[0].asBool());
+    }
 }
 
 TEST(Record, AnyDamageToTheFileEndsInAWholeRecord) {
