@@ -66,15 +66,10 @@ std::string cacheFileBytes(const std::uint32_t* pixels, int w, int h) {
 // A cached picture of exactly w x h, or nullptr when the file is missing, of another size or damaged.
 SDL_Surface* readCacheFile(const std::string& path, int w, int h) {
     const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-    std::error_code ec;
-    const std::uintmax_t size = fs::file_size(path, ec);
-    if (ec || size < kHeaderBytes || size > kHeaderBytes + maxRunBytes(count)) return nullptr;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return nullptr;
-    // Never more than the size seen above, even if the file grows meanwhile.
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
+    // Only a regular file of the cache's own, never a pipe or a link someone put at its name.
+    std::string bytes;
+    if (readRegularFile(path, kHeaderBytes + maxRunBytes(count), bytes) != ReadStatus::Ok) return nullptr;
+    const std::size_t got = bytes.size();
     if (got < kHeaderBytes) return nullptr;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::uint32_t length = get32(p + 20);
