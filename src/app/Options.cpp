@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "app/ScriptParse.h"
+
 namespace {
 template <class T>
 bool number(const std::string& s, T& out) {
@@ -37,9 +39,11 @@ const char* helpText() {
 bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& err) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        // An argument may be anything, of any length: a message quotes it cut and escaped.
+        const std::string shown = quoteShort(a);
         auto value = [&](std::string& v) {
             if (i + 1 >= args.size()) {
-                err = "option " + a + " needs a value";
+                err = "option " + shown + " needs a value";
                 return false;
             }
             v = args[++i];
@@ -48,17 +52,19 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
         std::string v;
         if (a == "--data-dir") {
             if (!value(o.dataDir)) return false;
+            // An empty name would quietly mean the default folder, the one the parent meant to avoid.
+            if (o.dataDir.empty()) return err = "--data-dir wants a folder, not an empty name", false;
         } else if (a == "--seed") {
             unsigned long long s = 0;
             if (!value(v)) return false;
-            if (!number(v, s)) return err = "--seed wants a whole number, not '" + v + "'", false;
+            if (!number(v, s)) return err = "--seed wants a whole number, not '" + quoteShort(v) + "'", false;
             o.seed = s;
         } else if (a == "--quality") {
             if (!value(v)) return false;
             if (v == "low") o.quality = 0.5f;
             else if (v == "medium") o.quality = 0.75f;
             else if (v == "high") o.quality = 1.0f;
-            else return err = "--quality wants low, medium or high, not '" + v + "'", false;
+            else return err = "--quality wants low, medium or high, not '" + quoteShort(v) + "'", false;
             o.qualityGiven = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
@@ -66,7 +72,7 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             o.headless = true;
         } else if (a == "--frames") {
             if (!value(v)) return false;
-            if (!number(v, o.frames) || o.frames < 0) return err = "--frames wants a count, not '" + v + "'", false;
+            if (!number(v, o.frames) || o.frames < 0) return err = "--frames wants a count, not '" + quoteShort(v) + "'", false;
         } else if (a == "--script") {
             if (!value(o.script)) return false;
         } else if (a == "--trace") {
@@ -74,7 +80,7 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
         } else if (a == "--level") {
             if (!value(v)) return false;
             if (!number(v, o.level) || o.level < 1 || o.level > 16)
-                return err = "--level wants a level from 1 to 16, not '" + v + "'", false;
+                return err = "--level wants a level from 1 to 16, not '" + quoteShort(v) + "'", false;
         } else if (a == "--check-assets") {
             o.checkAssets = true;
         } else if (a == "--debug-overlay") {
@@ -84,7 +90,7 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
         } else if (a == "--version") {
             o.version = true;
         } else {
-            err = "unknown option '" + a + "'";
+            err = "unknown option '" + shown + "'";
             return false;
         }
     }

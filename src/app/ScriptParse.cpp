@@ -32,22 +32,50 @@ bool toCount(std::string_view s, long& v) {
 
 }  // namespace
 
+namespace {
+// The length of the valid UTF-8 character that starts at s[i], or 0 when none does there.
+std::size_t utf8CharAt(std::string_view s, std::size_t i) {
+    const auto b = [&](std::size_t k) { return i + k < s.size() ? static_cast<unsigned char>(s[i + k]) : 0u; };
+    const unsigned c = b(0);
+    if (c < 0x80) return 1;
+    const auto cont = [&](std::size_t k, unsigned lo = 0x80, unsigned hi = 0xBF) { return b(k) >= lo && b(k) <= hi; };
+    if (c >= 0xC2 && c <= 0xDF) return cont(1) ? 2 : 0;
+    if (c >= 0xE0 && c <= 0xEF) {
+        const unsigned lo = c == 0xE0 ? 0xA0 : 0x80, hi = c == 0xED ? 0x9F : 0xBF;  // no overlong form, no surrogate
+        return cont(1, lo, hi) && cont(2) ? 3 : 0;
+    }
+    if (c >= 0xF0 && c <= 0xF4) {
+        const unsigned lo = c == 0xF0 ? 0x90 : 0x80, hi = c == 0xF4 ? 0x8F : 0xBF;
+        return cont(1, lo, hi) && cont(2) && cont(3) ? 4 : 0;
+    }
+    return 0;
+}
+}  // namespace
+
 std::string quoteShort(std::string_view s, std::size_t max) {
     const std::string_view dots = "...";
-    std::size_t keep = s.size();
-    if (keep > max) {
-        keep = max > dots.size() ? max - dots.size() : 0;
-        // Back up to the first byte of a UTF-8 character, so the cut leaves whole characters.
-        while (keep > 0 && (static_cast<unsigned char>(s[keep]) & 0xC0) == 0x80) --keep;
-    }
+    const std::size_t room = max > dots.size() ? max - dots.size() : 0;
     std::string out;
-    out.reserve(keep + dots.size());
-    for (std::size_t i = 0; i < keep; ++i) {
+    std::size_t fits = 0;  // the length of `out` up to the last piece that leaves room for the dots
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t n = utf8CharAt(s, i);
         const auto c = static_cast<unsigned char>(s[i]);
-        out += c < 0x20 || c == 0x7F ? '?' : s[i];
+        if (n == 0 || c < 0x20 || c == 0x7F) {
+            static const char hex[] = "0123456789abcdef";
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+            ++i;
+        } else {
+            out.append(s.substr(i, n));
+            i += n;
+        }
+        if (out.size() <= room) fits = out.size();
+        if (out.size() > max) break;  // it will be cut: the rest is not needed
     }
-    if (keep < s.size()) out += dots;
-    return out;
+    if (out.size() <= max) return out;
+    out.resize(fits);
+    return out += dots;
 }
 
 bool parseScript(std::string_view text, std::vector<ScriptCommand>& out, std::string& err) {

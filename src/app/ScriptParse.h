@@ -26,6 +26,6 @@ constexpr int kMaxScriptTouchId = 255;
 
 // Appends the commands of `text` to `out`; false with `error` set at the first bad line.
 bool parseScript(std::string_view text, std::vector<ScriptCommand>& out, std::string& error);
-// `s` cut to at most `max` bytes (ending in "..." when cut, never inside a UTF-8 character), with
-// control characters shown as '?', fit to quote in a message.
+// `s` fit to quote in a message: at most `max` bytes (ending in "..." when cut, never inside a
+// character), with control characters and bytes that are no UTF-8 written as \xNN.
 std::string quoteShort(std::string_view s, std::size_t max = 80);

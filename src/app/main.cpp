@@ -78,14 +78,15 @@ constexpr std::size_t kMaxScriptBytes = 4 << 20;
 
 bool readScript(const std::string& path, std::string& text, std::string& err) {
     std::error_code ec;
-    if (fs::is_directory(path, ec)) return err = "script " + path + " is a folder, not a file", false;
+    const std::string shown = quoteShort(path, 200);
+    if (fs::is_directory(path, ec)) return err = "script " + shown + " is a folder, not a file", false;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return err = "cannot read script " + path, false;
+    if (!in) return err = "cannot read script " + shown, false;
     text.resize(kMaxScriptBytes + 1);
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) return err = "cannot read script " + path, false;
-    if (text.size() > kMaxScriptBytes) return err = "script " + path + " is over 4 MiB, too big for a script", false;
+    if (in.bad()) return err = "cannot read script " + shown, false;
+    if (text.size() > kMaxScriptBytes) return err = "script " + shown + " is over 4 MiB, too big for a script", false;
     return true;
 }
 
@@ -127,7 +128,7 @@ int main(int argc, char** argv) {
     if (opt.seed) engine.random().seed(*opt.seed);
     else engine.random().seed(eng::entropySeed());
     if (!opt.trace.empty() && !engine.trace().open(opt.trace)) {
-        std::fprintf(stderr, "zibou: cannot write trace %s\n", opt.trace.c_str());
+        std::fprintf(stderr, "zibou: cannot write trace %s\n", quoteShort(opt.trace, 200).c_str());
         return 2;
     }
     const std::string assets = locate("ZIBOU_ASSETS", "assets", "art");
@@ -162,6 +163,8 @@ int main(int argc, char** argv) {
         if (!opt.headless) return 1;
         // Headless runs go on without pictures; only screenshots need the renderer.
     }
+    // Clears out what runs stopped mid-write left behind and the pictures no drawing uses any more.
+    eng::RasterCachePruner pruner(ho.cacheDir, engine.art(), {sounds + "/art.bin.tmp"});
     eng::RasterMasks masks(ho.cacheDir);
     engine.setPixelHitTester(&masks);
     eng::RecordingAudio recorded;

@@ -1,13 +1,9 @@
 #include "engine/Store.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace eng {
@@ -60,12 +56,13 @@ public:
 
     bool null() { return put(Value()); }
     bool boolean(bool b) { return put(Value(b)); }
-    bool number_integer(json::number_integer_t i) { return put(Value(static_cast<double>(i))); }
-    bool number_unsigned(json::number_unsigned_t u) { return put(Value(static_cast<double>(u))); }
-    bool number_float(json::number_float_t d, const json::string_t&) { return put(Value(d)); }
+    bool number_integer(json::number_integer_t i) { return putNumber(static_cast<double>(i)); }
+    bool number_unsigned(json::number_unsigned_t u) { return putNumber(static_cast<double>(u)); }
+    bool number_float(json::number_float_t d, const json::string_t&) { return putNumber(d); }
     bool string(json::string_t& s) { return put(Value(std::move(s))); }
     bool binary(json::binary_t&) { return put(Value()); }
     bool start_object(std::size_t) {
+        lastNumber_ = false;
         if (members_ && !topSeen_) {
             topSeen_ = topOpen_ = true;
             return true;
@@ -73,21 +70,25 @@ public:
         return startSkipped();
     }
     bool key(json::string_t& k) {
+        lastNumber_ = false;
         if (skipping_ == 0 && open_.empty()) key_ = std::move(k);
         return true;
     }
     bool end_object() {
+        lastNumber_ = false;
         if (skipping_ > 0) --skipping_;
         else topOpen_ = false;
         return true;
     }
     bool start_array(std::size_t) {
+        lastNumber_ = false;
         if (members_ && !topSeen_) return false;
         if (skipping_ > 0 || open_.size() >= kMaxDepth) return startSkipped();
         open_.emplace_back();
         return true;
     }
     bool end_array() {
+        lastNumber_ = false;
         if (skipping_ > 0) {
             --skipping_;
             return true;
@@ -98,10 +99,33 @@ public:
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
 
+    // After the text stopped being a store's, keeps what was complete before that point: every key
+    // read whole, and of the key being read, when it is a list, its complete elements. A number just
+    // before the damage may have lost digits, and a part that was being skipped is not whole, so
+    // neither is kept. Returns the key that was cut ("" when none was).
+    std::string salvage() {
+        if (!members_ || !topOpen_) return {};
+        const bool lastCut = lastNumber_ || skipping_ > 0;
+        if (open_.empty()) {
+            if (lastCut) members_->erase(key_);
+            return {};
+        }
+        if (open_.size() == 1 && lastCut && !open_[0].empty()) open_[0].pop_back();
+        (*members_)[key_] = Value(std::move(open_[0]));
+        open_.clear();
+        return key_;
+    }
+
 private:
     static constexpr std::size_t kMaxDepth = 32;
 
+    bool putNumber(double d) {
+        const bool ok = put(Value(d));
+        lastNumber_ = true;
+        return ok;
+    }
     bool put(Value v) {
+        lastNumber_ = false;
         if (skipping_ > 0) return true;
         if (!open_.empty()) open_.back().push_back(std::move(v));
         else if (topOpen_) (*members_)[key_] = std::move(v);
@@ -120,21 +144,8 @@ private:
     std::string key_;
     int skipping_ = 0;  // nesting inside a part that stands as one null
     bool topSeen_ = false, topOpen_ = false;
+    bool lastNumber_ = false;  // the last event was a number
 };
-
-// Writes all of `data` to fd; false on any short write.
-bool writeAll(int fd, const std::string& data) {
-    const char* p = data.data();
-    std::size_t left = data.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
 
 std::string freeName(const std::string& base) {
     for (int i = 1; i < 10000; ++i) {
@@ -169,26 +180,61 @@ bool decodeStore(std::string_view text, std::map<std::string, Value>& out) {
     return true;
 }
 
+StoreSalvage salvageStore(std::string_view text) {
+    StoreSalvage out;
+    Builder b(&out.members);
+    out.whole = json::sax_parse(text, &b);
+    if (!out.whole) out.cutKey = b.salvage();
+    return out;
+}
+
+std::map<std::string, Value> mergeSalvage(StoreSalvage salvaged, std::map<std::string, Value> backup) {
+    for (auto& [key, v] : salvaged.members) {
+        auto it = backup.find(key);
+        if (key == salvaged.cutKey && v.isList() && it != backup.end() && it->second.isList()) {
+            // The cut list's elements past the damage come from the generation before.
+            Value::List& l = v.list();
+            const Value::List& older = it->second.asList();
+            for (std::size_t i = l.size(); i < older.size(); ++i) l.push_back(older[i]);
+        }
+        backup[key] = std::move(v);
+    }
+    return backup;
+}
+
 LocalStore::LocalStore(std::string dir, std::string name) : dir_(std::move(dir)), name_(std::move(name)) {
     std::error_code ec;
     fs::create_directories(dir_, ec);
     const std::string path = filePath();
-    if (!fs::exists(path, ec)) return;
     std::string text;
-    bool ok = false;
-    if (std::ifstream in{path, std::ios::binary}) {
-        text.resize(kMaxFileBytes + 1);
-        in.read(text.data(), static_cast<std::streamsize>(text.size()));
-        text.resize(static_cast<std::size_t>(in.gcount()));
-        ok = !in.bad() && text.size() <= kMaxFileBytes;
+    const ReadStatus st = readRegularFile(path, kMaxFileBytes, text);
+    if (st == ReadStatus::Missing) return;
+    if (st == ReadStatus::Ok && decodeStore(text, data_)) {
+        diskGood_ = true;
+        lastGood_ = std::move(text);
+        return;
     }
-    if (ok) ok = decodeStore(text, data_);
-    if (!ok) {
-        // Unreadable: set it aside untouched, so nothing in it is lost, and start empty.
-        data_.clear();
-        setAside_ = freeName(path + ".damaged");
-        fs::rename(path, setAside_, ec);
-        if (ec) setAside_.clear();
+    // Unreadable: set it aside untouched, so nothing in it is lost, and take back what can be trusted:
+    // the complete values before the damage, and for the rest the generation kept before the last write.
+    data_.clear();
+    setAside_ = freeName(path + ".damaged");
+    fs::rename(path, setAside_, ec);
+    if (ec) setAside_.clear();
+    StoreSalvage salvaged;
+    if (st == ReadStatus::Ok || st == ReadStatus::TooBig) {
+        if (text.size() > kMaxFileBytes) text.resize(kMaxFileBytes);
+        salvaged = salvageStore(text);
+    }
+    std::map<std::string, Value> older;
+    std::string olderText;
+    if (readRegularFile(backupPath(), kMaxFileBytes, olderText) == ReadStatus::Ok && decodeStore(olderText, older))
+        restoredBackup_ = true;
+    for (const auto& [key, v] : salvaged.members) salvagedSome_ |= key != salvaged.cutKey || !v.asList().empty();
+    data_ = mergeSalvage(std::move(salvaged), std::move(older));
+    // What was taken back becomes the record on disk at once, so that the next start needs no repair.
+    if (!data_.empty()) {
+        dirty_ = true;
+        flush();
     }
 }
 
@@ -223,40 +269,33 @@ std::string LocalStore::keepCopy(const std::string& why) {
     return ec ? std::string() : dest;
 }
 
+std::string LocalStore::backupPath() const { return filePath() + ".bak"; }
+
 bool LocalStore::flush() {
     json j = json::object();
     for (auto& [k, v] : data_) j[k] = toJson(v);
-    const std::string text = j.dump() + "\n";
+    std::string text = j.dump() + "\n";
     const std::string path = filePath();
-    const std::string tmp = path + ".tmp";
     std::error_code ec;
     fs::create_directories(dir_, ec);
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        error_ = "cannot write " + tmp + ": " + std::strerror(errno);
-        return false;
+    if (diskGood_ && text != lastGood_) {
+        // The file about to be replaced was read or written whole: it becomes the backup. A link is
+        // free and leaves the record in place throughout; where links are not to be had, a copy.
+        const std::string bak = backupPath();
+        ::unlink(bak.c_str());
+        if (::link(path.c_str(), bak.c_str()) != 0) writeFileAtomically(bak, lastGood_, io_);
     }
-    const bool wrote = writeAll(fd, text) && ::fsync(fd) == 0;
-    const int savedErr = errno;
-    ::close(fd);
-    if (!wrote) {
-        error_ = "cannot write " + tmp + ": " + std::strerror(savedErr);
-        ::unlink(tmp.c_str());
+    const WriteResult r = writeFileAtomically(path, text, io_);
+    if (!r.ok) {
+        error_ = r.what;
+        problem_ = r.problem();
         return false;
-    }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        error_ = "cannot replace " + path + ": " + std::strerror(errno);
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    // The rename itself must reach the disk too, or a power cut could bring the old name back.
-    const int dfd = ::open(dir_.empty() ? "." : dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
     }
     error_.clear();
+    problem_ = WriteProblem::None;
     dirty_ = false;
+    diskGood_ = true;
+    lastGood_ = std::move(text);
     return true;
 }
 

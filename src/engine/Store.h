@@ -1,9 +1,12 @@
 // Local store: a named key-value store holding nested lists of booleans, numbers and texts, kept as a
 // JSON file "<name>.json" in the data folder. flush() replaces the file atomically (write a temporary
 // file, sync it, rename it over the old one, sync the folder), so a kill at any moment leaves either
-// the old or the new content, never a mix. A file that cannot be read is set aside, never overwritten;
-// a value inside it that is no value of the store (a null, an object, lists nested too deep) is read as
-// a null in its place, so the owner of the key can mend that one value and keep the rest.
+// the old or the new content, never a mix, and keeps the generation it replaces as "<name>.json.bak".
+// A file that cannot be read is set aside, never overwritten, and the store takes back from it every
+// value complete before the damage, and the rest from the backup: at most the last write is lost.
+// A value inside a readable file that is no value of the store (a null, an object, lists nested too
+// deep) is read as a null in its place, so the owner of the key can mend that one value and keep the rest.
+// A failed flush keeps the changes in memory, says why, and the next flush (or the close) writes them.
 #pragma once
 
 #include <map>
@@ -12,6 +15,8 @@
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "engine/SafeFile.h"
 
 namespace eng {
 
@@ -47,6 +52,17 @@ bool decodeValue(std::string_view text, Value& out);
 // False (`out` unchanged) when the text is not such an object.
 bool decodeStore(std::string_view text, std::map<std::string, Value>& out);
 
+// What a damaged store file still holds: every key read whole before the damage, and of the key it
+// cut, when that is a list, its complete elements. A text that is whole gives what decodeStore gives.
+struct StoreSalvage {
+    std::map<std::string, Value> members;
+    std::string cutKey;  // the key the damage cut, "" when none
+    bool whole = false;  // the text was a store's, without damage
+};
+StoreSalvage salvageStore(std::string_view text);
+// The salvaged keys over an older generation; the cut list is completed from the older one's elements.
+std::map<std::string, Value> mergeSalvage(StoreSalvage salvaged, std::map<std::string, Value> older);
+
 class LocalStore {
 public:
     // A bigger file is not read but set aside: the game's record takes well under a kilobyte.
@@ -61,21 +77,36 @@ public:
     Value* getMutable(const std::string& key);
     void set(const std::string& key, Value v);
 
-    // Writes everything now. False (with error()) when the write failed; memory keeps the changes.
+    // Writes everything now. False (with error() and problem()) when the write failed; memory keeps
+    // the changes and stays dirty, so the next flush or the close tries again.
     bool flush();
     const std::string& error() const { return error_; }
+    // Why the last flush failed; None once one succeeds.
+    WriteProblem problem() const { return problem_; }
+    // The calls flushes make, for tests that make them fail.
+    void setFileLayer(FileLayer io) { io_ = std::move(io); }
     // When the file on disk could not be read at open, where it was set aside ("" otherwise).
     const std::string& setAside() const { return setAside_; }
+    // Whether that unreadable file gave back values of its own, and whether the backup filled the rest.
+    bool salvaged() const { return salvagedSome_; }
+    bool restoredBackup() const { return restoredBackup_; }
     // Copies the current file beside itself under a new name, before a repair overwrites it.
     std::string keepCopy(const std::string& why);
     std::string filePath() const;
+    std::string backupPath() const;
     bool dirty() const { return dirty_; }
 
 private:
     std::string dir_, name_;
     std::map<std::string, Value> data_;
     std::string error_, setAside_;
+    WriteProblem problem_ = WriteProblem::None;
+    FileLayer io_ = FileLayer::system();
     bool dirty_ = false;
+    bool salvagedSome_ = false, restoredBackup_ = false;
+    // The file on disk was read or written whole, and held lastGood_: it may become the backup.
+    bool diskGood_ = false;
+    std::string lastGood_;
 };
 
 }  // namespace eng

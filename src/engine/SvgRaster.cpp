@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <cstdlib>
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
@@ -13,7 +15,10 @@
 #include <filesystem>
 #include <mutex>
 #include <random>
+#include <set>
 #include <system_error>
+
+#include "engine/SafeFile.h"
 #include <thread>
 
 namespace eng {
@@ -22,7 +27,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::uint64_t fnv1a(const std::string& s) {
+std::uint64_t fnv1a(std::string_view s) {
     std::uint64_t h = 1469598103934665603ull;
     for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
     return h;
@@ -61,15 +66,10 @@ std::string cacheFileBytes(const std::uint32_t* pixels, int w, int h) {
 // A cached picture of exactly w x h, or nullptr when the file is missing, of another size or damaged.
 SDL_Surface* readCacheFile(const std::string& path, int w, int h) {
     const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-    std::error_code ec;
-    const std::uintmax_t size = fs::file_size(path, ec);
-    if (ec || size < kHeaderBytes || size > kHeaderBytes + maxRunBytes(count)) return nullptr;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return nullptr;
-    // Never more than the size seen above, even if the file grows meanwhile.
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
+    // Only a regular file of the cache's own, never a pipe or a link someone put at its name.
+    std::string bytes;
+    if (readRegularFile(path, kHeaderBytes + maxRunBytes(count), bytes) != ReadStatus::Ok) return nullptr;
+    const std::size_t got = bytes.size();
     if (got < kHeaderBytes) return nullptr;
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::uint32_t length = get32(p + 20);
@@ -337,6 +337,89 @@ std::vector<SDL_Surface*> rasterizeSvgs(const std::vector<RasterRequest>& reques
 }
 
 void finishRasterCacheWrites() { cacheWriter().finish(); }
+
+std::uint64_t rasterCacheHash(std::string_view svgText) { return fnv1a(svgText); }
+
+std::optional<RasterCacheName> parseRasterCacheName(std::string_view n) {
+    const auto hex = [&](std::size_t from, std::size_t count) {
+        if (n.size() < from + count) return false;
+        for (std::size_t i = from; i < from + count; ++i)
+            if (!std::isxdigit(static_cast<unsigned char>(n[i])) || std::isupper(static_cast<unsigned char>(n[i]))) return false;
+        return true;
+    };
+    // Digits from `i` on, at least one and at most five (no side reaches 100,000 pixels).
+    const auto digits = [&](std::size_t& i) {
+        const std::size_t from = i;
+        while (i < n.size() && i - from < 6 && std::isdigit(static_cast<unsigned char>(n[i]))) ++i;
+        return i > from && i - from <= 5;
+    };
+    if (!hex(0, 16) || n.size() < 17 || n[16] != '_') return std::nullopt;
+    std::size_t i = 17;
+    if (!digits(i) || i >= n.size() || n[i] != 'x') return std::nullopt;
+    ++i;
+    if (!digits(i)) return std::nullopt;
+    const std::string_view rest = n.substr(i);
+    RasterCacheName out;
+    out.hash = std::strtoull(std::string(n.substr(0, 16)).c_str(), nullptr, 16);
+    if (rest == ".rgba") return out;
+    out.temporary = true;
+    if (rest.size() == 18 && rest.substr(0, 6) == ".rgba." && hex(i + 6, 8) && rest.substr(14) == ".tmp") return out;
+    return std::nullopt;
+}
+
+std::size_t pruneRasterCache(const std::string& cacheDir, const std::unordered_set<std::uint64_t>& live,
+                             std::chrono::seconds staleAge) {
+    std::size_t removed = 0;
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (auto it = fs::directory_iterator(cacheDir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::optional<RasterCacheName> name = parseRasterCacheName(it->path().filename().string());
+        // symlink_status: a link is not the cache's own file, whatever it points at.
+        if (!name || !fs::is_regular_file(it->symlink_status(ec))) continue;
+        bool drop = false;
+        if (name->temporary) {
+            const auto written = fs::last_write_time(it->path(), ec);
+            drop = !ec && now - written > staleAge;
+        } else {
+            drop = !live.empty() && !live.count(name->hash);
+        }
+        if (drop && fs::remove(it->path(), ec)) ++removed;
+    }
+    return removed;
+}
+
+RasterCachePruner::RasterCachePruner(std::string cacheDir, const ArtLibrary& art, std::vector<std::string> staleFiles) {
+    if (cacheDir.empty()) return;
+    // The list is taken here, on the caller's thread; the files are read on the pruner's.
+    std::set<std::string> drawings;
+    for (const auto& [name, symbol] : art.symbols())
+        for (const Layer& L : symbol->layers)
+            if (L.kind == LayerKind::Svg && L.svg.find("..") == std::string::npos) drawings.insert(L.svg);
+    auto work = [dir = std::move(cacheDir), root = art.root(), drawings = std::move(drawings), stale = std::move(staleFiles)] {
+        std::error_code ec;
+        const auto now = fs::file_time_type::clock::now();
+        for (const std::string& f : stale) {
+            if (!fs::is_regular_file(fs::symlink_status(f, ec))) continue;
+            const auto written = fs::last_write_time(f, ec);
+            if (!ec && now - written > kStaleAge) fs::remove(f, ec);
+        }
+        std::unordered_set<std::uint64_t> live;
+        std::string text;
+        for (const std::string& d : drawings)
+            if (readRegularFile((fs::path(root) / d).string(), artlimits::kMaxFileBytes, text) == ReadStatus::Ok)
+                live.insert(rasterCacheHash(text));
+        pruneRasterCache(dir, live, kStaleAge);
+    };
+    try {
+        thread_ = std::thread(std::move(work));
+    } catch (const std::system_error&) {
+        // No thread to be had: the cache is simply not pruned this time.
+    }
+}
+
+RasterCachePruner::~RasterCachePruner() {
+    if (thread_.joinable()) thread_.join();
+}
 
 bool RasterMasks::painted(const SvgInfo& svg, float x, float y) {
     auto it = masks_.find(&svg);

@@ -8,10 +8,14 @@
 // that writing never delays a frame; it finishes what it holds when the program ends.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -40,6 +44,37 @@ std::vector<SDL_Surface*> rasterizeSvgs(const std::vector<RasterRequest>& reques
 
 // Waits until every cache file asked for so far is on disk (or was given up).
 void finishRasterCacheWrites();
+
+// The cache's own file names: "<16 hex digits of the drawing's hash>_<w>x<h>.rgba", and while one is
+// being written "<that name>.<8 hex digits>.tmp". Nothing else in the cache folder is ever touched.
+struct RasterCacheName {
+    std::uint64_t hash = 0;
+    bool temporary = false;
+};
+std::optional<RasterCacheName> parseRasterCacheName(std::string_view fileName);
+std::uint64_t rasterCacheHash(std::string_view svgText);
+
+// Cleans the cache folder (not below it): removes the temporary files older than `staleAge` (a run
+// stopped mid-write left them; a younger one may be another game's write in progress) and, when
+// `live` is not empty, the pictures of drawings whose hash is not in it, which no drawing of the art
+// uses any more. Only regular files with the cache's own names go. Returns how many went.
+std::size_t pruneRasterCache(const std::string& cacheDir, const std::unordered_set<std::uint64_t>& live,
+                             std::chrono::seconds staleAge);
+
+// Prunes the cache on a thread of its own, started at once, after reading every drawing the art
+// places to learn which pictures are current; it also removes `staleFiles` that are older than the
+// same age (what another writer left half-written). The destructor waits for it.
+class RasterCachePruner {
+public:
+    static constexpr std::chrono::seconds kStaleAge{600};
+    RasterCachePruner(std::string cacheDir, const ArtLibrary& art, std::vector<std::string> staleFiles);
+    ~RasterCachePruner();
+    RasterCachePruner(const RasterCachePruner&) = delete;
+    RasterCachePruner& operator=(const RasterCachePruner&) = delete;
+
+private:
+    std::thread thread_;
+};
 
 // The run-length coding of a cache file's pixels, apart for the tests: decoding fills exactly `count`
 // pixels or fails, whatever the bytes.

@@ -1,9 +1,8 @@
 #include "engine/WindowState.h"
 
-#include <cstdio>
-#include <fstream>
-
 #include <nlohmann/json.hpp>
+
+#include "engine/SafeFile.h"
 
 namespace eng {
 
@@ -40,23 +39,11 @@ std::string formatWindowState(const WindowState& s) {
 }
 
 WindowState loadWindowState(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::string text(kMaxWindowStateBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
+    std::string text;
+    if (readRegularFile(path, kMaxWindowStateBytes, text) != ReadStatus::Ok) return {};
     return parseWindowState(text);
 }
 
-bool saveWindowState(const std::string& path, const WindowState& s) {
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out << formatWindowState(s);
-        if (!out.flush()) return false;
-    }
-    return std::rename(tmp.c_str(), path.c_str()) == 0;
-}
+bool saveWindowState(const std::string& path, const WindowState& s) { return writeFileAtomically(path, formatWindowState(s)).ok; }
 
 }  // namespace eng

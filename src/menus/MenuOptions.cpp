@@ -11,7 +11,38 @@ const char* kOptionSound = "Menu_Button_Option";
 }  // namespace
 
 MenuOptions::MenuOptions(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
-    addFrameScript(1, [this] { PickLanguageFrame(*this); });
+    addFrameScript(1, [this] {
+        PickLanguageFrame(*this);
+        ShowSaveProblem();
+    });
+}
+
+const char* MenuOptions::SaveProblemTextId(eng::WriteProblem p) {
+    switch (p) {
+        case eng::WriteProblem::None: return nullptr;
+        case eng::WriteProblem::DiskFull: return "IDS_SAVE_FAILED_FULL";
+        case eng::WriteProblem::NotWritable: return "IDS_SAVE_FAILED_LOCKED";
+        case eng::WriteProblem::Other: break;
+    }
+    return "IDS_SAVE_FAILED_OTHER";
+}
+
+void MenuOptions::ShowSaveProblem() {
+    const Game* g = Game::Of(*this);
+    const char* id = SaveProblemTextId(g ? g->SaveProblem() : eng::WriteProblem::None);
+    if (!id || childByName(kSaveProblemName)) return;
+    // Under the erase button, in the panel about the saved progress.
+    eng::TextSpec spec;
+    spec.stringId = id;
+    spec.size = 17;
+    spec.bold = true;
+    spec.color = 0xb3261e;
+    spec.width = 320;
+    spec.align = eng::TextAlign::Center;
+    auto line = std::make_shared<eng::TextField>(engine(), spec);
+    line->setName(kSaveProblemName);
+    addChild(line);
+    line->setPosition(804, 662);
 }
 
 Bt_Options_Lang::Bt_Options_Lang(eng::Engine& e, const eng::Symbol* s) : BT(e, s) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/SafeFile.h"
 #include "menus/BT.h"
 
 namespace eng {
@@ -17,6 +18,14 @@ class Registry;
 class MenuOptions : public eng::Clip {
 public:
     MenuOptions(eng::Engine& e, const eng::Symbol* s);
+    static constexpr const char* kSaveProblemName = "SaveProblem";
+    // The string that says why progress is not being saved; none when the last save succeeded.
+    static const char* SaveProblemTextId(eng::WriteProblem p);
+
+private:
+    // A save that failed is told here, behind the gate, where a grown-up can act on it; the child's
+    // screens stay as they are. The line stays until a save succeeds and the screen is opened again.
+    void ShowSaveProblem();
 };
 
 // A language button; its code comes from its instance name ("Bt_Lang_zh_CN" is "zh-CN").

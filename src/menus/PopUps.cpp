@@ -66,9 +66,12 @@ std::string Bt_YES_NewsLetter::PageUrl(std::string_view platformTag) {
 
 void Bt_YES_NewsLetter::Pressed() {
     SoundControl::PlaySound("Menu_Button_Click");
+    // A double tap would open the page twice: once a showing of the pop-up has opened it, that is all.
+    if (opened_) return;
     Game* g = Game::Of(*this);
-    // A browser that cannot be opened is not the player's business: the pop-up simply stays.
-    engine().platform().openUrl(PageUrl(g ? g->CheckOS() : std::string()));
+    // A browser that cannot be opened is not the player's business: the pop-up simply stays, and
+    // another tap tries again.
+    opened_ = engine().platform().openUrl(PageUrl(g ? g->CheckOS() : std::string()));
 }
 
 void Bt_Close_PopUp::Pressed() {

@@ -66,6 +66,9 @@ public:
 
 protected:
     void Pressed() override;
+
+private:
+    bool opened_ = false;  // this showing of the pop-up has opened the page
 };
 
 class Bt_Close_PopUp : public BT {

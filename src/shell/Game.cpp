@@ -68,6 +68,7 @@ void Game::place(Clip& layer, const std::shared_ptr<Clip>& obj, float x, float y
 }
 
 void Game::ClearMainContainer() {
+    RetryPendingSave();
     clearLayer(*ContainerMain);
     engine().noteScreenChange();
 }
@@ -295,7 +296,10 @@ void Game::GameActivate() {
     engine().setVolume(1.0f);
 }
 
-void Game::GameDeactivate() { engine().setVolume(0.0f); }
+void Game::GameDeactivate() {
+    engine().setVolume(0.0f);
+    RetryPendingSave();
+}
 
 void Game::KeyDownFromMenu(eng::KeyEvent& k) {
     if (k.key == eng::Key::Back) {

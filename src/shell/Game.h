@@ -106,6 +106,12 @@ public:
     void SaveQuality(int q);
     void AddZibouCount();
 
+    // Why the last save failed (None once one succeeds); the options screen tells a grown-up.
+    eng::WriteProblem SaveProblem() const;
+    // A record that could not be written is written again: at each screen change, when the game goes
+    // to the background, and at exit.
+    void RetryPendingSave();
+
     // Loads the string table of a language; a code outside the game's fourteen loads nothing.
     void LoadLanguageTexts(const std::string& code);
     static bool IsLanguageCode(std::string_view code);

@@ -69,6 +69,12 @@ void Game::flush() {
     else engine().trace().event("flush", "file", Game::kStoreName);
 }
 
+eng::WriteProblem Game::SaveProblem() const { return _cookie ? _cookie->problem() : eng::WriteProblem::None; }
+
+void Game::RetryPendingSave() {
+    if (_cookie && _cookie->dirty() && _cookie->problem() != eng::WriteProblem::None) flush();
+}
+
 void Game::LoadLanguageTexts(const std::string& code) {
     // The code names a file, and a stored record may hold anything: only the game's own codes pass.
     if (!IsLanguageCode(code) || cfg_.stringsDir.empty()) return;
@@ -123,8 +129,11 @@ bool Game::repair(const Value& stored, Value::List& out) {
 
 void Game::Load() {
     eng::Engine& e = engine();
-    if (!_cookie->setAside().empty())
+    if (!_cookie->setAside().empty()) {
         e.log("les datas étaient illisibles; fichier mis de côté: " + _cookie->setAside());
+        if (_cookie->salvaged()) e.log("les entrées complètes du fichier illisible ont été reprises");
+        if (_cookie->restoredBackup()) e.log("le reste vient de la copie précédente: " + _cookie->backupPath());
+    }
     const Value* stored = _cookie->get(kRecordKey);
     if (!stored) {
         e.log("les datas n'existent pas !");

@@ -40,6 +40,7 @@ refused(["--seed", "abc"], "abc")
 refused(["--level", "17"], "17")
 refused(["--quality", "ultra"], "ultra")
 refused(["--frames"], "--frames")
+refused(["--data-dir", ""], "--data-dir wants a folder")
 refused([], "line 2", script="wait 1\ntap 10\n")
 refused([], "line 1", script="jump 3\n")
 refused([], "line 3", script="# fine\n\nkey home\n")
@@ -56,6 +57,16 @@ code, err = run([], script="wait 1\njump " + "x" * 5000 + "\n")
 quote = err.strip().rsplit(": ", 1)[-1] if err else ""
 if code == 0 or "line 2" not in err or not quote.startswith("jump xx") or len(quote) > 80 or len(err) > 300:
     failures.append("a long bad line: exit %d, stderr %r" % (code, err[:400]))
+
+# A bad argument is quoted cut and escaped: not its 100 KB, not its raw bytes.
+checks += 1
+for arg in [b"--" + b"y" * 100000, b"--bad\x1b[31m\xff" + b"z" * 100000, b"--seed"]:
+    args = [binary, "--headless", arg] if arg != b"--seed" else [binary, "--headless", "--seed", b"\x01" * 100000]
+    p = subprocess.run(args, capture_output=True, timeout=60)
+    first = p.stderr.split(b"\n")[0]
+    if p.returncode == 0 or len(first) > 200 or b"..." not in first or b"\x1b" in first or b"\xff" in first \
+            or any(c < 0x20 for c in first):
+        failures.append("a long bad argument: exit %d, stderr %r" % (p.returncode, p.stderr[:300]))
 
 checks += 1
 with tempfile.TemporaryDirectory() as d:

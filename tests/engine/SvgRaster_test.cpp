@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -159,4 +160,96 @@ TEST(SvgRaster, BatchGivesWhatOneCallPerDrawingGives) {
     }
     EXPECT_TRUE(eng::rasterizeSvgs({}, "").empty());
     fs::remove_all(dir);
+}
+
+TEST(SvgRaster, OnlyTheCachesOwnNamesAreRecognised) {
+    const std::pair<std::string, std::optional<eng::RasterCacheName>> cases[] = {
+        {"00000000000000ab_80x60.rgba", eng::RasterCacheName{0xab, false}},
+        {"00000000000000ab_80x60.rgba.0123abcd.tmp", eng::RasterCacheName{0xab, true}},
+        {"00000000000000AB_80x60.rgba", std::nullopt},         // the cache writes lower case
+        {"00000000000000ab_80x60.rgba.bak", std::nullopt},
+        {"00000000000000ab_80x60.rgba.tmp", std::nullopt},     // no writer's token
+        {"00000000000000ab_80x60.rgba.0123abcd.tmp.x", std::nullopt},
+        {"0000000000000ab_80x60.rgba", std::nullopt},          // fifteen digits
+        {"00000000000000ab_x60.rgba", std::nullopt},
+        {"00000000000000ab_800000x60.rgba", std::nullopt},
+        {"00000000000000ab-80x60.rgba", std::nullopt},
+        {"notes.txt", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [name, expected] : cases) {
+        SCOPED_TRACE(name);
+        const auto got = eng::parseRasterCacheName(name);
+        ASSERT_EQ(got.has_value(), expected.has_value());
+        if (got) {
+            EXPECT_EQ(got->hash, expected->hash);
+            EXPECT_EQ(got->temporary, expected->temporary);
+        }
+    }
+}
+
+// Pruning removes the pictures no drawing uses and what interrupted writes left, and nothing else:
+// not a file of another name, not a folder or a link of the cache's names, not what lies below.
+TEST(SvgRaster, PruningTakesOnlyTheCachesOwnDeadFiles) {
+    const fs::path dir = freshFolder("raster_prune_test");
+    const fs::path outside = freshFolder("raster_prune_outside") / "precious.rgba";
+    { std::ofstream(outside) << "keep"; }
+    const std::string live = "00000000000000aa_8x6.rgba", dead = "00000000000000bb_8x6.rgba";
+    struct Entry {
+        std::string name;
+        enum { File, OldFile, Folder, Link } kind;
+        bool kept;
+    };
+    const std::vector<Entry> entries = {
+        {live, Entry::File, true},
+        {"00000000000000aa_16x12.rgba", Entry::File, true},
+        {dead, Entry::File, false},
+        {"00000000000000cc_8x6.rgba", Entry::OldFile, false},
+        {live + ".0123abcd.tmp", Entry::OldFile, false},   // a live drawing's half-written file, long left
+        {dead + ".0123abcd.tmp", Entry::File, true},       // another game may be writing it now
+        {"00000000000000dd_8x6.rgba", Entry::Folder, true},
+        {"00000000000000ee_8x6.rgba", Entry::Link, true},
+        {"notes.txt", Entry::OldFile, true},
+        {"00000000000000bb_8x6.rgba.bak", Entry::OldFile, true},
+    };
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(2);
+    for (const Entry& e : entries) {
+        const fs::path p = dir / e.name;
+        if (e.kind == Entry::Folder) fs::create_directories(p / dead);
+        else if (e.kind == Entry::Link) fs::create_symlink(outside, p);
+        else std::ofstream(p) << "x";
+        if (e.kind == Entry::OldFile) fs::last_write_time(p, old);
+    }
+    EXPECT_EQ(eng::pruneRasterCache(dir.string(), {0xaa}, std::chrono::seconds(600)), 3u);
+    for (const Entry& e : entries) EXPECT_EQ(fs::exists(fs::symlink_status(dir / e.name)), e.kept) << e.name;
+    EXPECT_TRUE(fs::exists(dir / "00000000000000dd_8x6.rgba" / dead)) << "nothing below the folder is touched";
+    EXPECT_EQ(slurp(outside), "keep");
+    EXPECT_EQ(eng::pruneRasterCache(dir.string(), {}, std::chrono::seconds(600)), 0u)
+        << "without the list of current drawings, no picture goes";
+    EXPECT_TRUE(fs::exists(dir / live));
+}
+
+// At start, the pruner reads the drawings the art places and keeps exactly their pictures.
+TEST(SvgRaster, ThePrunerKeepsThePicturesOfTheArtsDrawings) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser build has no threads";
+#endif
+    const fs::path art = freshFolder("raster_pruner_art"), cache = freshFolder("raster_pruner_cache");
+    { std::ofstream(art / "a.svg") << drawing("#e8333c"); }
+    { std::ofstream(art / "set.json") << R"({"symbols": {"A": {"layers": [{"svg": "a.svg"}]}}})"; }
+    eng::ArtLibrary lib;
+    std::vector<eng::Problem> problems;
+    lib.loadFolder(art.string(), problems);
+    ASSERT_TRUE(problems.empty());
+    char used[64], unused[64];
+    std::snprintf(used, sizeof used, "%016llx_80x60.rgba", static_cast<unsigned long long>(eng::rasterCacheHash(drawing("#e8333c"))));
+    std::snprintf(unused, sizeof unused, "%016llx_80x60.rgba", static_cast<unsigned long long>(eng::rasterCacheHash(drawing("#000000"))));
+    for (const char* n : {used, unused}) std::ofstream(cache / n) << "x";
+    const fs::path staleBin = cache / "art.bin.tmp";
+    { std::ofstream(staleBin) << "half"; }
+    fs::last_write_time(staleBin, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    { eng::RasterCachePruner pruner(cache.string(), lib, {staleBin.string()}); }
+    EXPECT_TRUE(fs::exists(cache / used));
+    EXPECT_FALSE(fs::exists(cache / unused));
+    EXPECT_FALSE(fs::exists(staleBin));
 }

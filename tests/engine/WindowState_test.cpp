@@ -2,7 +2,11 @@
 // window off the screen.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "engine/WindowState.h"
@@ -54,4 +58,33 @@ TEST(WindowState, SavedThenLoadedComesBackTheSame) {
     EXPECT_EQ(back.h, 900);
     std::filesystem::remove(path);
     EXPECT_FALSE(eng::loadWindowState(path.string()).fullscreen) << "no file: the defaults";
+}
+
+// Anything but a regular file at the name gives the defaults at once (a named pipe would otherwise
+// hold the start until someone wrote to it), and a link planted at the temporary name is not followed.
+TEST(WindowState, OnlyARegularFileIsReadAndNoLinkIsWrittenThrough) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("zibou-window-dir-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path file = dir / "window.json";
+    { std::ofstream(dir / "other.json") << R"({"fullscreen": true, "w": 800, "h": 600})"; }
+    const std::vector<std::pair<const char*, std::function<void()>>> kinds = {
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+        {"a folder", [&] { fs::create_directories(file); }},
+        {"a link", [&] { fs::create_symlink(dir / "other.json", file); }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        make();
+        EXPECT_FALSE(eng::loadWindowState(file.string()).fullscreen);
+        fs::remove_all(file);
+    }
+    fs::create_symlink(dir / "other.json", dir / "window.json.tmp");
+    eng::WindowState s;
+    s.w = 1000;
+    ASSERT_TRUE(eng::saveWindowState(file.string(), s));
+    EXPECT_EQ(eng::loadWindowState(file.string()).w, 1000);
+    EXPECT_TRUE(eng::loadWindowState((dir / "other.json").string()).fullscreen) << "the link's target is untouched";
+    fs::remove_all(dir);
 }

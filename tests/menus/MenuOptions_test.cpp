@@ -2,6 +2,8 @@
 // selector that only sounds, and the erase button that opens its confirmation.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <nlohmann/json.hpp>
 
 #include "menus/MenuOptions.h"
@@ -287,4 +289,44 @@ TEST(MenuOptions, TheNewsletterButtonOpensItsPopUpOverTheScreen) {
     EXPECT_EQ(g.game->ContainerPopUp->childAt(0)->className(), "PopUpNewsletter");
     EXPECT_EQ(g.screen(), screen);
     EXPECT_EQ(g.count("Sound/Menu_Button_Click.mp3"), 1);
+}
+
+// A save refused by the device is said behind the gate, in the player's language and in plain words,
+// and the record is written again at the next screen change; once it is, the line goes.
+TEST(MenuOptions, AFailedSaveIsToldAndWrittenAgainAtTheNextChance) {
+    struct Case {
+        const char* language;
+        int err;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"en", ENOSPC, "Progress is not being saved: the storage is full."},
+        {"en", EROFS, "Progress is not being saved: the game's folder cannot be written to."},
+        {"en", EIO, "Progress is not being saved: the device would not write it."},
+        {"de", ENOSPC, "Der Fortschritt wird nicht gespeichert: Der Speicher ist voll."},
+        {"ja", EACCES, "進み具合が保存されていません：\nゲームのフォルダーに書き込めません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.err));
+        OptionsWorld g(c.language);
+        EXPECT_EQ(g.screen()->childByName(MenuOptions::kSaveProblemName), nullptr) << "nothing to tell while saves succeed";
+        eng::FileLayer refusing = eng::FileLayer::system();
+        const int err = c.err;
+        refusing.write = [err](int, const void*, std::size_t) -> ssize_t { return errno = err, -1; };
+        g.game->_cookie->setFileLayer(refusing);
+        g.game->SaveZibou(3, true);
+        EXPECT_EQ(nlohmann::json::parse(g.storeFile())["SavedData"][3][0], false);
+        g.game->LoadMenuMain();
+        g.game->LoadMenuOptions();
+        auto* line = g.screen()->childByName(MenuOptions::kSaveProblemName);
+        ASSERT_NE(line, nullptr);
+        ASSERT_EQ(line->kind(), eng::NodeKind::Text);
+        EXPECT_EQ(static_cast<eng::TextField*>(line)->text(), c.text);
+
+        g.game->_cookie->setFileLayer(eng::FileLayer::system());  // room again
+        g.game->LoadMenuMain();
+        EXPECT_EQ(nlohmann::json::parse(g.storeFile())["SavedData"][3][0], true) << "written again at the screen change";
+        g.game->LoadMenuOptions();
+        EXPECT_EQ(g.screen()->childByName(MenuOptions::kSaveProblemName), nullptr);
+    }
 }

@@ -112,6 +112,15 @@ TEST(PopUps, TheNewsletterButtonOpensTheAppsPageAndTheWindowStays) {
         EXPECT_EQ(g.browser.opened[0], Bt_YES_NewsLetter::PageUrl(g.game->CheckOS()));
         EXPECT_EQ(g.popUp(), p) << browserWorks;
         EXPECT_FALSE(g.browser.quitAsked);
+        // A double tap opens the page once; a browser that failed is asked again.
+        g.w.tap(kPopUpLeftButtonX, kPopUpButtonY);
+        EXPECT_EQ(g.browser.opened.size(), browserWorks ? 1u : 2u);
+        EXPECT_EQ(g.w.played().back(), "Sound/Menu_Button_Click.mp3") << "the tap still answers";
+        // The pop-up shown again opens the page again.
+        g.game->ClearPopUpContainer();
+        g.open("PopUpNewsletter");
+        g.w.tap(kPopUpLeftButtonX, kPopUpButtonY);
+        EXPECT_EQ(g.browser.opened.size(), browserWorks ? 2u : 3u);
     }
 }
 

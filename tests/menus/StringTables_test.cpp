@@ -15,8 +15,9 @@ namespace {
 const std::array<const char*, 14> kCodes = {"de", "en", "es", "fr", "it", "ja", "ko", "zh-CN",
                                             "hi", "ms", "nl", "pt", "ru", "thai"};
 
-// The twenty ids in file order, with the English texts.
-const std::array<std::pair<const char*, const char*>, 20> kEnglish = {{
+// The ids in file order, with the English texts: the game's twenty, then the three that say why
+// progress is not being saved.
+const std::array<std::pair<const char*, const char*>, 23> kEnglish = {{
     {"IDS_AUREVOIR_TITLE", "See you soon!"},
     {"IDS_BRAVO", "CONGRATULATIONS"},
     {"IDS_BT_MOREAPPS", "More Apps"},
@@ -37,6 +38,9 @@ const std::array<std::pair<const char*, const char*>, 20> kEnglish = {{
     {"IDS_RULES_PART3", "It's now up to you. Good luck!"},
     {"IDS_RULES_TITLE", "Game rules"},
     {"IDS_TITRE", "Where are you?"},
+    {"IDS_SAVE_FAILED_FULL", "Progress is not being saved: the storage is full."},
+    {"IDS_SAVE_FAILED_LOCKED", "Progress is not being saved: the game's folder cannot be written to."},
+    {"IDS_SAVE_FAILED_OTHER", "Progress is not being saved: the device would not write it."},
 }};
 
 std::string tablePath(const std::string& code) {
@@ -83,7 +87,7 @@ TEST(StringTables, EveryTableHasTheXliffShapeTheGameReads) {
 
         std::size_t i = 0;
         for (pugi::xml_node unit : file.child("body").children()) {
-            ASSERT_LT(i, kEnglish.size()) << "more than twenty units";
+            ASSERT_LT(i, kEnglish.size()) << "more units than the game has ids";
             char id[4];
             std::snprintf(id, sizeof id, "%03zu", i + 1);
             EXPECT_STREQ(unit.name(), "trans-unit");

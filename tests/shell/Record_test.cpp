@@ -1,6 +1,7 @@
 // The progress record as it lands on disk, its writers, its reset and its repair.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <random>
 
 #include "engine/Store.h"
@@ -195,6 +196,54 @@ TEST(Record, AnUnreadableStoreStartsAfreshAndKeepsTheFile) {
     g.start(d.path.string());
     EXPECT_EQ(g.game->LoadZibouCount(), 0);
     EXPECT_EQ(readFile(d.path / "PeekwoodMemory.json.damaged"), "{\"SavedData\": [tru");
+}
+
+// A record broken past reading comes back from the generation kept before the last write: the
+// last find may be lost, never the whole progress.
+TEST(Record, AnUnreadableRecordComesBackFromTheBackup) {
+    TempFolder d;
+    {
+        GameWorld g;
+        g.start(d.path.string());
+        g.game->SaveLanguage("ko");
+        g.game->SaveZibou(4, true);
+        g.game->SaveZibou(9, true);
+    }
+    { std::ofstream(d.path / "PeekwoodMemory.json", std::ios::trunc) << "{\"Saved"; }
+    GameWorld g;
+    g.start(d.path.string());
+    EXPECT_TRUE(g.game->LoadZibou(4));
+    EXPECT_FALSE(g.game->LoadZibou(9)) << "only the last write is lost";
+    EXPECT_EQ(g.game->LoadLanguage(), "ko");
+    EXPECT_EQ(readFile(d.path / "PeekwoodMemory.json.damaged"), "{\"Saved");
+    EXPECT_TRUE(onDisk(d.path)[4].asList()[0].asBool()) << "the record taken back is on disk at once";
+}
+
+// A find the disk refused is written at the next chance: when the game goes to the background (where
+// a tablet may end it), and at the latest when it closes.
+TEST(Record, AFindTheDiskRefusedIsWrittenAtTheNextChance) {
+    for (bool background : {true, false}) {
+        SCOPED_TRACE(background ? "to the background" : "at the close");
+        TempFolder d;
+        {
+            GameWorld g;
+            g.start(d.path.string());
+            eng::FileLayer full = eng::FileLayer::system();
+            full.write = [](int, const void*, std::size_t) -> ssize_t { return errno = ENOSPC, -1; };
+            g.game->_cookie->setFileLayer(full);
+            g.game->SaveZibou(6, true);
+            EXPECT_EQ(g.game->SaveProblem(), eng::WriteProblem::DiskFull);
+            EXPECT_TRUE(g.game->LoadZibou(6)) << "the find stays in memory";
+            EXPECT_FALSE(onDisk(d.path)[6].asList()[0].asBool());
+            g.game->_cookie->setFileLayer(eng::FileLayer::system());
+            if (background) {
+                g.game->GameDeactivate();
+                EXPECT_TRUE(onDisk(d.path)[6].asList()[0].asBool());
+                EXPECT_EQ(g.game->SaveProblem(), eng::WriteProblem::None);
+            }
+        }
+        EXPECT_TRUE(onDisk(d.path)[6].asList()[0].asBool());
+    }
 }
 
 TEST(Record, AnyDamageToTheFileEndsInAWholeRecord) {
