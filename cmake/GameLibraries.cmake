@@ -11,4 +11,4 @@ target_compile_definitions(zibou_game PRIVATE ZIBOU_SITE_URL="${ZIBOU_SITE_URL}"
 # The script parser and runner, apart so that the tests and the fuzz targets can link them.
 file(GLOB ZIBOU_SCRIPT_SOURCES CONFIGURE_DEPENDS src/app/Script*.cpp)
 add_library(zibou_script STATIC ${ZIBOU_SCRIPT_SOURCES})
-target_link_libraries(zibou_script PUBLIC zibou_engine)
+target_link_libraries(zibou_script PUBLIC zibou_game)

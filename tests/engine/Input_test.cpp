@@ -129,3 +129,33 @@ TEST(Input, AnObjectSquashedFlatOnAnAxisCatchesNoTap) {
     w.tap(180, 200);  // its part, once it has grown
     EXPECT_EQ(r.seen, (std::vector<std::string>{"under:under", "under:under", "under:under", "flat:a"}));
 }
+
+TEST(Input, WhatDrawsNothingCatchesNoTap) {
+    // Smoke faded out, a screen fading in from nothing: the tap goes to what the child sees below.
+    struct Case {
+        const char* what;
+        float holder, part;  // the holder's alpha and its part a's
+        const char* reached;
+    };
+    const Case cases[] = {
+        {"its own alpha 0", 1.0f, 0.0f, "holder:holder"},
+        {"its parent's alpha 0", 0.0f, 1.0f, "under:under"},
+        {"faint times faint rounds to nothing", 0.04f, 0.04f, "holder:holder"},
+        {"faint but drawn", 0.1f, 0.1f, "a:a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld w(kArt);
+        auto under = w.place("Box", "under", 200, 200);
+        auto h = w.place("Holder", "holder", 200, 200);
+        Recorder r;
+        r.watch(under.get(), eng::EventType::TouchBegin, "under");
+        r.watch(h.get(), eng::EventType::TouchBegin, "holder");
+        r.watch(h->childByName("a"), eng::EventType::TouchBegin, "a");
+        h->setAlpha(c.holder);
+        h->childByName("a")->setAlpha(c.part);
+        w.tap(180, 200);  // on part a
+        ASSERT_FALSE(r.seen.empty());
+        EXPECT_EQ(r.seen.front(), c.reached);
+    }
+}
