@@ -196,6 +196,7 @@ void Clip::retire() {
 
 void Clip::reviveFromPool(std::string_view instanceName) {
     pooled_ = false;
+    ++life_;
     forgetCode();
     applyKeyframe(Keyframe{});
     setName(std::string(instanceName));
