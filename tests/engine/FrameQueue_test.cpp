@@ -271,3 +271,32 @@ TEST(FrameQueue, WhatLeftTheTreeBeforeTheDrainRunsNothingQueuedForIt) {
         }
     }
 }
+
+TEST(FrameQueue, AFrameListStopsWhereItsClipLeavesTheTree) {
+    // The first action of a frame takes its clip out (a spent effect removing or retiring itself):
+    // the actions after it in the same list never run.
+    struct Recycled : eng::Clip {
+        using eng::Clip::Clip;
+        bool recyclable() const override { return true; }
+    };
+    for (bool retire : {false, true}) {
+        SCOPED_TRACE(retire ? "retired" : "removed");
+        TestWorld w(kArt);
+        std::vector<std::string> log;
+        w.e.registry().add("Recycled", [&](eng::Engine& e, const eng::Symbol* s) {
+            auto clip = std::make_shared<Recycled>(e, s);
+            eng::Clip* self = clip.get();
+            clip->addFrameScript(3, [&log, self, retire] {
+                log.push_back("leave");
+                if (retire) self->retire();
+                else self->removeFromParent();
+            });
+            clip->addFrameScript(3, [&log] { log.push_back("after"); });
+            return clip;
+        }, "Five");
+        auto clip = w.place("Recycled", "clip");
+        w.ticks(4);
+        EXPECT_EQ(log, (std::vector<std::string>{"leave"}));
+        EXPECT_EQ(clip->parent(), nullptr);
+    }
+}
