@@ -155,7 +155,9 @@ void Engine::dispatch(EventType t, DisplayObject* target, int touchId, float x, 
     for (DisplayObject* n = target; n; n = n->parent()) route.push_back(n->shared_from_this());
     InputEvent e{t, touchId, x, y, target, nullptr};
     for (auto& n : route) {
-        if (n->disposed()) continue;
+        // Taken out of the tree by an earlier listener (removed, or sent to the pool with its listeners):
+        // it hears no more of this event.
+        if (!n->onStage()) continue;
         e.currentTarget = n.get();
         n->dispatchHere(e);
     }

@@ -85,6 +85,58 @@ TEST(Input, ListenersOfARemovedObjectNeverRun) {
     EXPECT_TRUE(h->disposed());
 }
 
+TEST(Input, AListenerThatRemovesAnObjectStopsTheListenersStillToComeOnIt) {
+    // What a listener takes out of the tree hears nothing more of the event: not its own later
+    // listeners, not those of the parts removed with it, not its stage listeners; nor does a spent
+    // clip sent to the pool, which is kept alive with its listeners to be shown again.
+    struct Recycled : eng::Clip {
+        using eng::Clip::Clip;
+        bool recyclable() const override { return true; }
+    };
+    enum class Removes { ItsOwnObject, ItsObjectsParent, ItsOwnObjectToThePool, ItsObjectsParentToThePool, AnotherStageListener };
+    for (Removes what : {Removes::ItsOwnObject, Removes::ItsObjectsParent, Removes::ItsOwnObjectToThePool,
+                         Removes::ItsObjectsParentToThePool, Removes::AnotherStageListener}) {
+        SCOPED_TRACE(static_cast<int>(what));
+        TestWorld w(kArt);
+        w.e.registry().add("RecycledHolder", [](eng::Engine& e, const eng::Symbol* s) { return std::make_shared<Recycled>(e, s); },
+                           "Holder");
+        auto h = w.place("RecycledHolder", "holder", 200, 200);
+        auto other = w.place("Box", "other", 600, 600);
+        eng::DisplayObject* part = h->childByName("a");
+        std::vector<std::string> heard;
+        const auto takeOut = [&](eng::DisplayObject* o, bool pool) {
+            if (pool) o->asClip()->retire();
+            else o->removeFromParent();
+        };
+        switch (what) {
+            case Removes::AnotherStageListener:
+                w.e.onStageEvent(h, eng::EventType::PointerDown, [&](const eng::InputEvent&) {
+                    heard.push_back("first");
+                    other->removeFromParent();
+                });
+                w.e.onStageEvent(other, eng::EventType::PointerDown, [&](const eng::InputEvent&) { heard.push_back("second"); });
+                break;
+            case Removes::ItsOwnObjectToThePool:
+                part = h.get();  // the pooled one is the holder: the target is the object it retires
+                [[fallthrough]];
+            default:
+                part->on(eng::EventType::PointerDown, [&, what](const eng::InputEvent&) {
+                    heard.push_back("first");
+                    const bool pool = what == Removes::ItsOwnObjectToThePool || what == Removes::ItsObjectsParentToThePool;
+                    takeOut(what == Removes::ItsOwnObject || what == Removes::ItsOwnObjectToThePool ? part : h.get(), pool);
+                });
+                part->on(eng::EventType::PointerDown, [&](const eng::InputEvent&) { heard.push_back("second"); });
+                h->on(eng::EventType::PointerDown, [&](const eng::InputEvent&) { heard.push_back("holder"); });
+                break;
+        }
+        w.tap(what == Removes::ItsOwnObjectToThePool ? 230 : 180, 200);
+        // The holder itself stays when only its part goes, and hears the event as the part's ancestor.
+        const std::vector<std::string> expected =
+            what == Removes::ItsOwnObject ? std::vector<std::string>{"first", "holder"} : std::vector<std::string>{"first"};
+        EXPECT_EQ(heard, expected);
+    }
+}
+
 TEST(Input, DraggedObjectKeepsItsOffsetFromTheFinger) {
     // The mouse, and a second finger that is not the primary pointer while the mouse rests elsewhere.
     for (auto [id, primary] : {std::pair{0, true}, {3, false}}) {
