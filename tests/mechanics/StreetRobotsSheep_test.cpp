@@ -468,7 +468,11 @@ TEST(Sheep, OneFingersLiftLeavesWhatAnotherFingerCarries) {
         w.e.input(eng::Engine::RawKind::Down, c.other, q.x, q.y, c.other == 0);
         w.ticks(1);
         EXPECT_EQ(second->IsDragging, c.onSecondSheep);
-        w.e.input(eng::Engine::RawKind::Up, c.other, q.x, q.y, c.other == 0);
+        w.e.input(eng::Engine::RawKind::Move, c.other, q.x - 50, q.y + 30, c.other == 0);
+        w.ticks(1);
+        EXPECT_NEAR(held->x(), 300, 0.01) << "the other touch's slide leaves it where finger 1 holds it";
+        EXPECT_NEAR(held->y(), 500, 0.01);
+        w.e.input(eng::Engine::RawKind::Up, c.other, q.x - 50, q.y + 30, c.other == 0);
         w.ticks(1);
         EXPECT_TRUE(held->IsDragging) << "finger 1 still holds it";
         EXPECT_FALSE(second->IsDragging);
