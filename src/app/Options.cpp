@@ -61,11 +61,11 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             o.seed = s;
         } else if (a == "--quality") {
             if (!value(v)) return false;
-            if (v == "low") o.quality = 0.5f;
-            else if (v == "medium") o.quality = 0.75f;
-            else if (v == "high") o.quality = 1.0f;
+            // The record's numbers for the three qualities.
+            if (v == "low") o.quality = 1;
+            else if (v == "medium") o.quality = 2;
+            else if (v == "high") o.quality = 3;
             else return err = "--quality wants low, medium or high, not '" + quoteShort(v) + "'", false;
-            o.qualityGiven = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--headless") {

@@ -8,8 +8,7 @@
 struct Options {
     std::string dataDir;
     std::optional<unsigned long long> seed;
-    float quality = 1.0f;
-    bool qualityGiven = false;  // otherwise the saved quality holds
+    int quality = 0;  // 1 low, 2 medium, 3 high for this run; 0: the saved quality holds
     bool fullscreen = false;
     bool headless = false;
     long frames = -1;

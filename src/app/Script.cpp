@@ -1,9 +1,15 @@
 #include "app/Script.h"
 
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
+
+#include "scenery/SceneryKind.h"
 
 namespace {
+
+void traceMissed(eng::Engine& e, const std::string& what) { e.trace().event("tap-missed", "target", what); }
 
 bool isInside(const eng::DisplayObject* t, const eng::DisplayObject* obj) {
     for (; t; t = t->parent())
@@ -63,7 +69,9 @@ nlohmann::json treeJson(const eng::DisplayObject& n) {
     j["y"] = n.y();
     j["scaleX"] = n.scaleX();
     j["scaleY"] = n.scaleY();
+    j["rotation"] = n.rotation();
     j["alpha"] = n.alpha();
+    if (std::string_view b = scenery::TouchBehaviourOf(n); !b.empty()) j["behaviour"] = std::string(b);
     nlohmann::json kids = nlohmann::json::array();
     for (auto& c : n.children())
         if (c->kind() != eng::NodeKind::Shape) kids.push_back(treeJson(*c));
@@ -93,7 +101,22 @@ void ScriptRunner::tap(float x, float y) {
     e_.input(eng::Engine::RawKind::Up, 0, x, y, true);
 }
 
-void ScriptRunner::missed(const std::string& what) { e_.trace().event("tap-missed", "target", what); }
+void ScriptRunner::tapFound(std::function<bool(eng::Point&)> find, const std::string& what) {
+    // The point is picked in the tick that handles the touch, after everything has moved for it, so
+    // that a moving object is still under the finger when it lands.
+    auto at = std::make_shared<std::optional<eng::Point>>();
+    e_.beforeNextInput([&e = e_, at, find = std::move(find), what] {
+        eng::Point p;
+        if (!find(p)) return traceMissed(e, what);
+        *at = p;
+        e.input(eng::Engine::RawKind::Down, 0, p.x, p.y, true);
+    });
+    if (!tick_()) {
+        ended_ = true;
+        return;
+    }
+    if (*at) e_.input(eng::Engine::RawKind::Up, 0, (*at)->x, (*at)->y, true);
+}
 
 bool ScriptRunner::run(const std::vector<ScriptCommand>& cmds) {
     for (const ScriptCommand& c : cmds) {
@@ -103,28 +126,27 @@ bool ScriptRunner::run(const std::vector<ScriptCommand>& cmds) {
                 for (long i = 0; i < c.n && !ended_; ++i) ended_ = !tick_();
                 break;
             case ScriptCommand::Tap: tap(c.x, c.y); break;
-            case ScriptCommand::Down: e_.input(eng::Engine::RawKind::Down, c.id, c.x, c.y, c.id == 0); break;
-            case ScriptCommand::Move: e_.input(eng::Engine::RawKind::Move, c.id, c.x, c.y, c.id == 0); break;
-            case ScriptCommand::Up: e_.input(eng::Engine::RawKind::Up, c.id, c.x, c.y, c.id == 0); break;
-            case ScriptCommand::TapObject: {
-                eng::Point p;
-                eng::DisplayObject* o = e_.root() ? e_.root()->findPath(c.text) : nullptr;
-                if (o && findTapPoint(e_, o, p)) tap(p.x, p.y);
-                else missed(c.text);
+            // Fingers, as a touch screen has them: the earliest still down is the pointer.
+            case ScriptCommand::Down: e_.input(eng::Engine::RawKind::Down, c.id, c.x, c.y, fingers_.press(c.id)); break;
+            case ScriptCommand::Move: e_.input(eng::Engine::RawKind::Move, c.id, c.x, c.y, fingers_.primary(c.id)); break;
+            case ScriptCommand::Up: e_.input(eng::Engine::RawKind::Up, c.id, c.x, c.y, fingers_.lift(c.id)); break;
+            case ScriptCommand::TapObject:
+                tapFound(
+                    [&e = e_, path = c.text](eng::Point& p) {
+                        eng::DisplayObject* o = e.root() ? e.root()->findPath(path) : nullptr;
+                        return o && findTapPoint(e, o, p);
+                    },
+                    c.text);
                 break;
-            }
-            case ScriptCommand::TapClass: {
-                eng::Point p;
-                if (findTouchableOfClass(e_, c.text, p)) tap(p.x, p.y);
-                else missed(c.text);
+            case ScriptCommand::TapClass:
+                tapFound([&e = e_, cls = c.text](eng::Point& p) { return findTouchableOfClass(e, cls, p) != nullptr; }, c.text);
                 break;
-            }
             case ScriptCommand::WaitFor: {
                 eng::Point p;
                 long waited = 0;
                 while (!findTouchableOfClass(e_, c.text, p)) {
                     if (waited++ >= c.n) {
-                        missed(c.text);
+                        traceMissed(e_, c.text);
                         break;
                     }
                     if (!tick_()) {

@@ -9,6 +9,7 @@
 
 #include "app/ScriptParse.h"
 #include "engine/Engine.h"
+#include "engine/TouchOrder.h"
 
 // A stage point where a tap reaches `obj` (or one of its parts); false when it is hidden or covered.
 bool findTapPoint(eng::Engine& e, eng::DisplayObject* obj, eng::Point& out);
@@ -27,10 +28,12 @@ public:
 
 private:
     void tap(float x, float y);
-    void missed(const std::string& what);
+    // Taps the point `find` picks in the tick that handles the touch, or writes `tap-missed` then.
+    void tapFound(std::function<bool(eng::Point&)> find, const std::string& what);
     eng::Engine& e_;
     std::function<bool()> tick_;
     std::function<bool(const std::string&)> screenshot_;
     std::vector<std::string> failures_;
+    eng::TouchOrder fingers_;
     bool ended_ = false;
 };

@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
     eng::HostOptions ho;
     ho.headless = opt.headless;
     ho.fullscreen = opt.fullscreen;
-    ho.quality = opt.quality;
+    ho.quality = eng::SdlHost::qualityScale(opt.quality);
     ho.soundRoot = sounds;
     ho.cacheDir = envOr("ZIBOU_CACHE", (fs::path(dataDir) / "raster-cache").string());
     ho.windowStateFile = (fs::path(dataDir) / "window.json").string();
@@ -171,11 +171,9 @@ int main(int argc, char** argv) {
     if (opt.headless) engine.setAudio(&recorded);
     SoundControl::Bind(&engine);
 
-    auto game = std::make_shared<Game>(engine, Game::Config{dataDir, assets + "/strings"});
+    auto game = std::make_shared<Game>(engine, Game::Config{dataDir, assets + "/strings", opt.quality});
     engine.setRoot(game);
     game->Start(opt.level);
-    // The quality saved from the options screen holds unless this run asked for another.
-    if (!opt.qualityGiven) host.setQuality(game->LoadQuality());
     if (opt.debugOverlay) game->ShowDebugOverlay(opt.headless ? nullptr : eng::realTimeMs);
     engine.activate();
 

@@ -206,6 +206,7 @@ void Clip::retire() {
 
 void Clip::reviveFromPool(std::string_view instanceName) {
     pooled_ = false;
+    ++life_;
     forgetCode();
     applyKeyframe(Keyframe{});
     setName(std::string(instanceName));

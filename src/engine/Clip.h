@@ -53,6 +53,8 @@ public:
     // be spawned, any other is disposed. Either way nothing of it runs afterwards.
     void retire();
     bool pooled() const { return pooled_; }
+    // Counts the lives of a pooled clip: bumped each time it is taken from the pool as a new instance.
+    std::uint32_t life() const { return life_; }
     // Marks a clip that was never shown as waiting in the pool (Engine::prewarm); false, and nothing
     // done, for a kind that is not recycled.
     bool parkUnused() {
@@ -105,6 +107,7 @@ private:
     const Symbol* symbol_;
     int frame_ = 1;
     bool playing_ = true;
+    std::uint32_t life_ = 0;
     std::uint32_t serial_ = 0;  // bumped on every entered frame; only the latest entry runs
     std::vector<std::vector<std::function<void()>>> scripts_;  // index = frame
     std::vector<std::weak_ptr<DisplayObject>> layerObjects_;  // index = layer; the object present

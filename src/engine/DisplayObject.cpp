@@ -211,12 +211,14 @@ bool DisplayObject::hasListeners(EventType t) const {
 }
 
 void DisplayObject::dispatchHere(const InputEvent& e) {
-    // Listeners may add or drop listeners of this object: call the ones present now, by id.
+    // Listeners may add or drop listeners of this object: call the ones present now, by id. One that
+    // takes the object out of the tree ends the event here.
     ListenerId ids[16];
     std::size_t n = 0;
     for (auto& s : listeners_)
         if (s.type == e.type && n < 16) ids[n++] = s.id;
-    for (std::size_t i = 0; i < n && !disposed_; ++i) {
+    const bool staged = onStage();
+    for (std::size_t i = 0; i < n && !disposed_ && (!staged || onStage()); ++i) {
         for (auto& s : listeners_) {
             if (s.id != ids[i]) continue;
             Listener fn = s.fn;  // the slot may go away while the listener runs

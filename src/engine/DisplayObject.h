@@ -20,6 +20,10 @@ class Clip;
 
 enum class NodeKind : std::uint8_t { Shape, Text, Clip };
 
+// Whether an object whose alpha, times its ancestors', is `alpha` shows nothing: the 8-bit alpha it
+// would be drawn with rounds to 0.
+inline bool drawsNothing(float alpha) { return !(alpha >= 0.5f / 255.0f); }
+
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:
     DisplayObject(Engine& engine, NodeKind kind);

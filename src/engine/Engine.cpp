@@ -116,15 +116,18 @@ struct Hit {
     DisplayObject* target = nullptr;
 };
 
-Hit hitNode(DisplayObject* n, const Matrix& parentWorld, Point p) {
-    if (!n->visible()) return {};
+Hit hitNode(DisplayObject* n, const Matrix& parentWorld, float parentAlpha, Point p) {
+    // What draws nothing (hidden, or faded out with its ancestors' alpha) takes no touch either: a
+    // child taps what it sees, not a puff of smoke faded to nothing.
+    const float alpha = parentAlpha * n->alpha();
+    if (!n->visible() || drawsNothing(alpha)) return {};
     const Matrix w = parentWorld * n->localMatrix();
     // An object squashed flat on an axis (scale 0, as buttons start before they pop in) covers no
     // point, and neither can anything inside it.
     if (!w.invertible()) return {};
     const auto& kids = n->children();
     for (std::size_t i = kids.size(); i-- > 0;) {
-        Hit h = hitNode(kids[i].get(), w, p);
+        Hit h = hitNode(kids[i].get(), w, alpha, p);
         if (!h.hit) continue;
         const bool canTarget = n->mouseEnabled && n->kind() == NodeKind::Clip;
         // A child that cannot take the event, or a parent that keeps its children's events, hands it up.
@@ -142,7 +145,7 @@ Hit hitNode(DisplayObject* n, const Matrix& parentWorld, Point p) {
 
 DisplayObject* Engine::hitTest(float x, float y) const {
     if (!root_) return nullptr;
-    return hitNode(root_.get(), Matrix{}, {x, y}).target;
+    return hitNode(root_.get(), Matrix{}, 1.0f, {x, y}).target;
 }
 
 void Engine::dispatch(EventType t, DisplayObject* target, int touchId, float x, float y) {
@@ -152,7 +155,9 @@ void Engine::dispatch(EventType t, DisplayObject* target, int touchId, float x, 
     for (DisplayObject* n = target; n; n = n->parent()) route.push_back(n->shared_from_this());
     InputEvent e{t, touchId, x, y, target, nullptr};
     for (auto& n : route) {
-        if (n->disposed()) continue;
+        // Taken out of the tree by an earlier listener (removed, or sent to the pool with its listeners):
+        // it hears no more of this event.
+        if (!n->onStage()) continue;
         e.currentTarget = n.get();
         n->dispatchHere(e);
     }
@@ -184,6 +189,11 @@ void Engine::dispatchStage(EventType t, DisplayObject* target, int touchId, floa
 }
 
 void Engine::runInput() {
+    if (!inputCalls_.empty()) {
+        inputCallsWork_.swap(inputCalls_);
+        for (auto& fn : inputCallsWork_) fn(), settle();
+        inputCallsWork_.clear();
+    }
     if (rawQueue_.empty()) return;
     rawWork_.swap(rawQueue_);
     for (const Raw& r : rawWork_) {

@@ -3,7 +3,8 @@
 // string table, the frame queue and the trace, and it runs one tick in a fixed order of phases
 // (Engine::tick lists them in one place):
 //   1. every playing clip advances one frame and queues the frame it enters; then the queue drains;
-//   2. per-tick handlers;  3. tweens;  4. timers;  5. input queued since the last tick.
+//   2. per-tick handlers;  3. tweens;  4. timers;  5. input queued since the last tick, after the
+//   calls asked for with beforeNextInput.
 // The frame queue also drains after each handler, timer, input event, key and lifecycle call, so a
 // frame's actions run exactly once and never inside another clip's.
 // The clock is virtual: one tick is 1000/30 ms, in play as in headless runs, so a run repeats exactly.
@@ -91,6 +92,9 @@ public:
     // point also drives the pointer events (the mouse, or the first finger on a touch screen).
     enum class RawKind : std::uint8_t { Down, Move, Up };
     void input(RawKind kind, int touchId, float x, float y, bool primary);
+    // Runs `fn` once in the next tick, at the start of phase 5: input it queues is handled in that same
+    // tick. A scripted tap aims there, at the tree as its touch will find it once everything has moved.
+    void beforeNextInput(std::function<void()> fn) { inputCalls_.push_back(std::move(fn)); }
     float pointerX() const { return pointerX_; }
     float pointerY() const { return pointerY_; }
     // Listens to every event of a type on the whole screen, whatever it hits, while `owner` lives
@@ -182,6 +186,7 @@ private:
     };
     std::vector<Raw> rawQueue_;
     std::vector<Raw> rawWork_;
+    std::vector<std::function<void()>> inputCalls_, inputCallsWork_;
     struct TouchState {
         std::weak_ptr<DisplayObject> over;
         float x = 0, y = 0;  // where the point is now

@@ -10,7 +10,8 @@ void FrameQueue::push(Clip& clip, int frame, std::uint32_t serial, bool creation
 }
 
 void FrameQueue::pushCall(DisplayObject& owner, std::function<void()> fn) {
-    entries_.push_back({owner.weak_from_this(), 0, 0, false, std::move(fn)});
+    const Clip* clip = owner.asClip();
+    entries_.push_back({owner.weak_from_this(), 0, clip ? clip->life() : 0u, false, std::move(fn)});
 }
 
 void FrameQueue::drain(Engine& e) {
@@ -26,8 +27,12 @@ void FrameQueue::drain(Engine& e) {
         Entry entry = std::move(entries_[head_++]);
         std::shared_ptr<DisplayObject> obj = entry.clip.lock();
         if (!obj || obj->disposed()) continue;
-        if (entry.call) entry.call();
-        else static_cast<Clip*>(obj.get())->runEntry(entry.frame, entry.serial, entry.creation);
+        if (entry.call) {
+            // A clip that went to the pool, or came back from it as a new instance, is no longer the
+            // owner the call was meant for.
+            if (Clip* c = obj->asClip(); c && (c->pooled() || c->life() != entry.serial)) continue;
+            entry.call();
+        } else static_cast<Clip*>(obj.get())->runEntry(entry.frame, entry.serial, entry.creation);
     }
     entries_.clear();
     head_ = 0;

@@ -3,7 +3,8 @@
 // queue until it is empty at fixed points of a tick (Engine::tick names them), so one clip's actions
 // never run nested inside another's list, sync or drain.
 //
-// Promises: an entry runs at most once; an entry whose clip was removed is skipped; an entry that a
+// Promises: an entry runs at most once; an entry whose clip was removed, or went to the pool, is
+// skipped, and so is a call queued for a pooled clip's earlier life; an entry that a
 // later entry of the same clip superseded (the playhead left that frame before its actions ran, so the
 // frame was never shown) is skipped, except that a clip's creation always ends in its first-frame
 // lifecycle point. A steady drain allocates nothing: the entry vector only grows when more come.
@@ -42,7 +43,7 @@ private:
     struct Entry {
         std::weak_ptr<DisplayObject> clip;
         int frame;
-        std::uint32_t serial;
+        std::uint32_t serial;  // a call's: the owner clip's life when it was queued
         bool creation;
         std::function<void()> call;  // empty for a frame entry
     };

@@ -16,6 +16,7 @@
 #include "engine/SdlAudio.h"
 #include "engine/SdlRenderer.h"
 #include "engine/SdlText.h"
+#include "engine/TouchOrder.h"
 #include "engine/WindowState.h"
 
 namespace eng {
@@ -38,24 +39,20 @@ struct SdlHost::Impl {
         Point at;  // on the stage, where it was last seen
     };
     std::map<SDL_FingerID, Finger> fingers;
-    // Whether the finger the game knows as `id` is the primary pointer: the earliest still down.
-    bool primary(int id) const {
-        for (const auto& [_, f] : fingers)
-            if (f.id < id) return false;
-        return true;
-    }
+    TouchOrder order;  // the game's ids of the fingers in `fingers`, the earliest first
     // Lifts every finger still down where it was last seen. A lift can go missing when the window
     // loses the touches mid-way (a system gesture, another window); a finger left down for ever
     // would keep every later touch from being the primary pointer, and buttons from answering.
     void liftAllFingers() {
-        while (!fingers.empty()) {
-            auto last = std::prev(fingers.end());
-            for (auto it = fingers.begin(); it != fingers.end(); ++it)
-                if (it->second.id > last->second.id) last = it;
-            // The later fingers first, so that the earliest is the primary one until it is lifted.
-            eng->input(Engine::RawKind::Up, last->second.id, last->second.at.x, last->second.at.y, fingers.size() == 1);
-            fingers.erase(last);
+        // The later fingers first, so that the earliest is the primary one until it is lifted.
+        while (!order.empty()) {
+            const int id = order.latest();
+            auto it = std::find_if(fingers.begin(), fingers.end(), [id](const auto& f) { return f.second.id == id; });
+            const Point at = it != fingers.end() ? it->second.at : Point{};
+            eng->input(Engine::RawKind::Up, id, at.x, at.y, order.lift(id));
+            if (it != fingers.end()) fingers.erase(it);
         }
+        fingers.clear();
     }
     // Out of sight or out of focus the game is silent and still, and the touches are lost with it.
     void deactivate() {
@@ -260,11 +257,15 @@ bool SdlHost::pumpEvents() {
                 auto it = I.fingers.find(ev.tfinger.fingerId);
                 if (it == I.fingers.end()) break;
                 it->second.at = p;
-                const auto kind = ev.type == SDL_FINGERDOWN ? Engine::RawKind::Down
-                                  : ev.type == SDL_FINGERUP ? Engine::RawKind::Up
-                                                            : Engine::RawKind::Move;
-                I.eng->input(kind, it->second.id, p.x, p.y, I.primary(it->second.id));
-                if (ev.type == SDL_FINGERUP) I.fingers.erase(it);
+                const int id = it->second.id;
+                if (ev.type == SDL_FINGERDOWN) {
+                    I.eng->input(Engine::RawKind::Down, id, p.x, p.y, I.order.press(id));
+                } else if (ev.type == SDL_FINGERUP) {
+                    I.eng->input(Engine::RawKind::Up, id, p.x, p.y, I.order.lift(id));
+                    I.fingers.erase(it);
+                } else {
+                    I.eng->input(Engine::RawKind::Move, id, p.x, p.y, I.order.primary(id));
+                }
                 break;
             }
             case SDL_KEYDOWN:

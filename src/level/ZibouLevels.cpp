@@ -39,13 +39,8 @@ void Level6::Zibou_Move() {
     if (!moving_ || !zibou_) return;
     eng::DisplayObject& z = *zibou_;
     z.setRotation(z.rotation() + 2);
-    float x = z.x() + static_cast<float>(MoveX);
-    if (x < -275) x = 1300;
-    else if (x > 1300) x = -275;
-    float y = z.y() + static_cast<float>(MoveY);
-    if (y < -200) y = 900;
-    else if (y > 900) y = -200;
-    z.setPosition(x, y);
+    const eng::Point p = WrapInSpace(z.x() + static_cast<float>(MoveX), z.y() + static_cast<float>(MoveY));
+    z.setPosition(p.x, p.y);
 }
 
 PeekLevel::PeekLevel(eng::Engine& e, const eng::Symbol* s, int number, const char* spotPrefix)

@@ -286,6 +286,8 @@ void Meca_Sky_Montgolfiere::Dropped() {
 
 // Space objects.
 
+eng::Point WrapInSpace(float x, float y) { return {wrap(x, -275, 1300), wrap(y, -200, 900)}; }
+
 Meca_Space_Object::Meca_Space_Object(eng::Engine& e, const eng::Symbol* s) : Carried(e, s) {
     addClassName("Meca_Space_Object");
     SpeedX = 8 * rnd(e) - 4;
@@ -297,7 +299,8 @@ void Meca_Space_Object::onFirstFrame() { startFlying(*this); }
 
 void Meca_Space_Object::Move() {
     setRotation(rotation() + static_cast<float>(Rotation));
-    setPosition(wrap(x() + static_cast<float>(SpeedX), -275, 1300), wrap(y() + static_cast<float>(SpeedY), -200, 900));
+    const eng::Point p = WrapInSpace(x() + static_cast<float>(SpeedX), y() + static_cast<float>(SpeedY));
+    setPosition(p.x, p.y);
 }
 
 void Meca_Space_Object::PickedUp() {
@@ -337,8 +340,9 @@ void Meca_Space_Asteroid::Move() {
     if (SpeedY > MaxSpeedY) SpeedY -= freinage;
     if (Rotation > MaxRotation) Rotation -= freinage;
     setRotation(rotation() + static_cast<float>(InvertRotation ? -Rotation : Rotation));
-    setPosition(wrap(x() + static_cast<float>(InvertX ? -SpeedX : SpeedX), -275, 1300),
-                wrap(y() + static_cast<float>(InvertY ? -SpeedY : SpeedY), -200, 900));
+    const eng::Point p = WrapInSpace(x() + static_cast<float>(InvertX ? -SpeedX : SpeedX),
+                                     y() + static_cast<float>(InvertY ? -SpeedY : SpeedY));
+    setPosition(p.x, p.y);
 }
 
 void Meca_Space_Asteroid::Touched() {

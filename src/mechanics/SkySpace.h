@@ -15,6 +15,10 @@ namespace eng {
 class Registry;
 }
 
+// In space whatever drifts past an edge of the stage, with room for the largest of them to leave the
+// picture, comes back at the opposite edge: `x` and `y` stepped on, then wrapped.
+eng::Point WrapInSpace(float x, float y);
+
 class Meca_Sky_Bird : public eng::Clip {
 public:
     Meca_Sky_Bird(eng::Engine& e, const eng::Symbol* s);

@@ -1,5 +1,7 @@
 #include "scenery/SceneryKind.h"
 
+#include "engine/DisplayObject.h"
+
 namespace scenery {
 
 std::string_view BehaviourName(Behaviour b) {
@@ -17,6 +19,12 @@ std::string_view BehaviourName(Behaviour b) {
         case Behaviour::Meca_Touch_Scrub_Only: return "Meca_Touch_Scrub_Only";
         case Behaviour::Meca_Touch_Play_Stop: return "Meca_Touch_Play_Stop";
     }
+    return "";
+}
+
+std::string_view TouchBehaviourOf(const eng::DisplayObject& o) {
+    for (auto b = static_cast<int>(Behaviour::Meca_Touch); b <= static_cast<int>(Behaviour::Meca_Touch_Play_Stop); ++b)
+        if (std::string_view name = BehaviourName(static_cast<Behaviour>(b)); o.isA(name)) return name;
     return "";
 }
 

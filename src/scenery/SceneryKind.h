@@ -18,6 +18,7 @@
 
 namespace eng {
 class Clip;
+class DisplayObject;
 }
 
 namespace scenery {
@@ -40,6 +41,8 @@ enum class Behaviour : std::uint8_t {
 };
 
 std::string_view BehaviourName(Behaviour b);
+// The touch behaviour `o` is built on, by name ("" when it has none).
+std::string_view TouchBehaviourOf(const eng::DisplayObject& o);
 
 enum class Op : std::uint8_t {
     Stop,

@@ -42,6 +42,8 @@ void Game::Start(int startLevel) {
     eng::Engine& e = engine();
     _cookie = std::make_unique<eng::LocalStore>(cfg_.dataDir, kStoreName);
     Load();
+    // The quality saved from the options screen holds unless this run asked for another.
+    e.platform().setQuality(cfg_.quality ? cfg_.quality : LoadQuality());
     addChild(ContainerMain);
     addChild(ContainerInterface);
     addChild(ContainerTransition);

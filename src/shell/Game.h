@@ -23,6 +23,7 @@ public:
     struct Config {
         std::string dataDir;     // where the local store lives
         std::string stringsDir;  // folder of the string tables ("<code>/Peekwood_<code>.xml")
+        int quality = 0;         // the drawing quality of this run (1 low, 2 medium, 3 best); 0: the saved one
     };
 
     Game(eng::Engine& e, Config cfg);

@@ -211,3 +211,92 @@ TEST(FrameQueue, AChildsFirstFrameSeesItsLaterSiblingsWhereverTheSceneIsBuilt) {
     w.ticks(1);
     EXPECT_EQ(seen, (std::vector<std::string>{"found", "found"}));
 }
+
+TEST(FrameQueue, WhatLeftTheTreeBeforeTheDrainRunsNothingQueuedForIt) {
+    // Inside a tick handler a clip jumps (or code asks for a call after the queued frames), then leaves
+    // the tree before the drain that follows the handler; code still holds it, so only the queue's own
+    // checks keep its entries from running. A pooled one taken again runs only its new first frame.
+    struct Recycled : eng::Clip {
+        using eng::Clip::Clip;
+        bool recyclable() const override { return true; }
+    };
+    enum class Leave { Removed, ParentRemoved, Retired, RetiredAndTakenAgain };
+    struct Case {
+        const char* what;
+        Leave how;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"removed", Leave::Removed, {}},
+        {"its parent removed", Leave::ParentRemoved, {}},
+        {"retired to the pool", Leave::Retired, {}},
+        {"retired and taken again", Leave::RetiredAndTakenAgain, {"frame 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld w(kArt);
+        std::vector<std::string> log;
+        w.e.registry().add("Recycled", [&](eng::Engine& e, const eng::Symbol* s) {
+            auto clip = std::make_shared<Recycled>(e, s);
+            for (int f = 1; f <= clip->totalFrames(); ++f)
+                clip->addFrameScript(f, [&log, f] { log.push_back("frame " + std::to_string(f)); });
+            return clip;
+        }, "Five");
+        auto holder = w.place("Row", "holder");
+        auto clip = w.e.create("Recycled", "clip");
+        holder->addChild(clip);
+        std::shared_ptr<eng::Clip> again;
+        bool done = false;
+        w.e.scheduler().everyTick(w.root, [&] {
+            if (std::exchange(done, true)) return;
+            log.clear();
+            clip->gotoAndStop(4);
+            w.e.afterQueuedFrames(*clip, [&log] { log.push_back("call"); });
+            switch (c.how) {
+                case Leave::Removed: clip->removeFromParent(); break;
+                case Leave::ParentRemoved: holder->removeFromParent(); break;
+                case Leave::Retired: clip->retire(); break;
+                case Leave::RetiredAndTakenAgain:
+                    clip->retire();
+                    again = w.e.create("Recycled", "again");
+                    w.root->addChild(again);
+                    break;
+            }
+            EXPECT_GT(w.e.pendingFrames(), 0u) << "the handler's drain comes after it";
+        });
+        w.ticks(1);
+        EXPECT_EQ(log, c.expected);
+        if (again) {
+            EXPECT_EQ(again.get(), clip.get()) << "the pool gave the same clip back";
+        }
+    }
+}
+
+TEST(FrameQueue, AFrameListStopsWhereItsClipLeavesTheTree) {
+    // The first action of a frame takes its clip out (a spent effect removing or retiring itself):
+    // the actions after it in the same list never run.
+    struct Recycled : eng::Clip {
+        using eng::Clip::Clip;
+        bool recyclable() const override { return true; }
+    };
+    for (bool retire : {false, true}) {
+        SCOPED_TRACE(retire ? "retired" : "removed");
+        TestWorld w(kArt);
+        std::vector<std::string> log;
+        w.e.registry().add("Recycled", [&](eng::Engine& e, const eng::Symbol* s) {
+            auto clip = std::make_shared<Recycled>(e, s);
+            eng::Clip* self = clip.get();
+            clip->addFrameScript(3, [&log, self, retire] {
+                log.push_back("leave");
+                if (retire) self->retire();
+                else self->removeFromParent();
+            });
+            clip->addFrameScript(3, [&log] { log.push_back("after"); });
+            return clip;
+        }, "Five");
+        auto clip = w.place("Recycled", "clip");
+        w.ticks(4);
+        EXPECT_EQ(log, (std::vector<std::string>{"leave"}));
+        EXPECT_EQ(clip->parent(), nullptr);
+    }
+}

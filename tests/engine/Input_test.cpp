@@ -85,6 +85,58 @@ TEST(Input, ListenersOfARemovedObjectNeverRun) {
     EXPECT_TRUE(h->disposed());
 }
 
+TEST(Input, AListenerThatRemovesAnObjectStopsTheListenersStillToComeOnIt) {
+    // What a listener takes out of the tree hears nothing more of the event: not its own later
+    // listeners, not those of the parts removed with it, not its stage listeners; nor does a spent
+    // clip sent to the pool, which is kept alive with its listeners to be shown again.
+    struct Recycled : eng::Clip {
+        using eng::Clip::Clip;
+        bool recyclable() const override { return true; }
+    };
+    enum class Removes { ItsOwnObject, ItsObjectsParent, ItsOwnObjectToThePool, ItsObjectsParentToThePool, AnotherStageListener };
+    for (Removes what : {Removes::ItsOwnObject, Removes::ItsObjectsParent, Removes::ItsOwnObjectToThePool,
+                         Removes::ItsObjectsParentToThePool, Removes::AnotherStageListener}) {
+        SCOPED_TRACE(static_cast<int>(what));
+        TestWorld w(kArt);
+        w.e.registry().add("RecycledHolder", [](eng::Engine& e, const eng::Symbol* s) { return std::make_shared<Recycled>(e, s); },
+                           "Holder");
+        auto h = w.place("RecycledHolder", "holder", 200, 200);
+        auto other = w.place("Box", "other", 600, 600);
+        eng::DisplayObject* part = h->childByName("a");
+        std::vector<std::string> heard;
+        const auto takeOut = [&](eng::DisplayObject* o, bool pool) {
+            if (pool) o->asClip()->retire();
+            else o->removeFromParent();
+        };
+        switch (what) {
+            case Removes::AnotherStageListener:
+                w.e.onStageEvent(h, eng::EventType::PointerDown, [&](const eng::InputEvent&) {
+                    heard.push_back("first");
+                    other->removeFromParent();
+                });
+                w.e.onStageEvent(other, eng::EventType::PointerDown, [&](const eng::InputEvent&) { heard.push_back("second"); });
+                break;
+            case Removes::ItsOwnObjectToThePool:
+                part = h.get();  // the pooled one is the holder: the target is the object it retires
+                [[fallthrough]];
+            default:
+                part->on(eng::EventType::PointerDown, [&, what](const eng::InputEvent&) {
+                    heard.push_back("first");
+                    const bool pool = what == Removes::ItsOwnObjectToThePool || what == Removes::ItsObjectsParentToThePool;
+                    takeOut(what == Removes::ItsOwnObject || what == Removes::ItsOwnObjectToThePool ? part : h.get(), pool);
+                });
+                part->on(eng::EventType::PointerDown, [&](const eng::InputEvent&) { heard.push_back("second"); });
+                h->on(eng::EventType::PointerDown, [&](const eng::InputEvent&) { heard.push_back("holder"); });
+                break;
+        }
+        w.tap(what == Removes::ItsOwnObjectToThePool ? 230 : 180, 200);
+        // The holder itself stays when only its part goes, and hears the event as the part's ancestor.
+        const std::vector<std::string> expected =
+            what == Removes::ItsOwnObject ? std::vector<std::string>{"first", "holder"} : std::vector<std::string>{"first"};
+        EXPECT_EQ(heard, expected);
+    }
+}
+
 TEST(Input, DraggedObjectKeepsItsOffsetFromTheFinger) {
     // The mouse, and a second finger that is not the primary pointer while the mouse rests elsewhere.
     for (auto [id, primary] : {std::pair{0, true}, {3, false}}) {
@@ -128,4 +180,34 @@ TEST(Input, AnObjectSquashedFlatOnAnAxisCatchesNoTap) {
     flat->setScaleY(1);
     w.tap(180, 200);  // its part, once it has grown
     EXPECT_EQ(r.seen, (std::vector<std::string>{"under:under", "under:under", "under:under", "flat:a"}));
+}
+
+TEST(Input, WhatDrawsNothingCatchesNoTap) {
+    // Smoke faded out, a screen fading in from nothing: the tap goes to what the child sees below.
+    struct Case {
+        const char* what;
+        float holder, part;  // the holder's alpha and its part a's
+        const char* reached;
+    };
+    const Case cases[] = {
+        {"its own alpha 0", 1.0f, 0.0f, "holder:holder"},
+        {"its parent's alpha 0", 0.0f, 1.0f, "under:under"},
+        {"faint times faint rounds to nothing", 0.04f, 0.04f, "holder:holder"},
+        {"faint but drawn", 0.1f, 0.1f, "a:a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld w(kArt);
+        auto under = w.place("Box", "under", 200, 200);
+        auto h = w.place("Holder", "holder", 200, 200);
+        Recorder r;
+        r.watch(under.get(), eng::EventType::TouchBegin, "under");
+        r.watch(h.get(), eng::EventType::TouchBegin, "holder");
+        r.watch(h->childByName("a"), eng::EventType::TouchBegin, "a");
+        h->setAlpha(c.holder);
+        h->childByName("a")->setAlpha(c.part);
+        w.tap(180, 200);  // on part a
+        ASSERT_FALSE(r.seen.empty());
+        EXPECT_EQ(r.seen.front(), c.reached);
+    }
 }

@@ -260,3 +260,46 @@ TEST(SdlHost, AFingerLeftDownIsLiftedWhenTheWindowLosesItsTouches) {
         EXPECT_EQ(ups, 2);
     }
 }
+
+// Several fingers down: the earliest still down is the pointer, so the second finger takes the
+// pointer over once the first lifts, and a loss of the touches lifts it as the pointer too.
+TEST(SdlHost, TheEarliestFingerStillDownIsThePointer) {
+    HeadlessHost h;
+    if (!h.ok) GTEST_SKIP() << h.err;
+    eng::Engine& e = h.e;
+    std::vector<int> downs, ups;
+    e.onStageEvent(h.root, eng::EventType::PointerDown, [&](const eng::InputEvent& ev) { downs.push_back(ev.touchId); });
+    e.onStageEvent(h.root, eng::EventType::PointerUp, [&](const eng::InputEvent& ev) { ups.push_back(ev.touchId); });
+    const auto push = [](Uint32 type, SDL_FingerID finger, float x) {
+        SDL_Event ev{};
+        ev.type = type;
+        ev.tfinger.touchId = 1;
+        ev.tfinger.fingerId = finger;
+        ev.tfinger.x = x;
+        ev.tfinger.y = 0.5f;
+        SDL_PushEvent(&ev);
+    };
+    const auto step = [&] {
+        h.host.pumpEvents();
+        e.tick();
+    };
+    push(SDL_FINGERDOWN, 40, 0.25f);
+    push(SDL_FINGERDOWN, 41, 0.75f);
+    step();
+    EXPECT_EQ(downs, std::vector<int>{1}) << "the second finger is not the pointer while the first is down";
+    const float firstX = e.pointerX();
+    push(SDL_FINGERMOTION, 41, 0.7f);
+    step();
+    EXPECT_FLOAT_EQ(e.pointerX(), firstX);
+    push(SDL_FINGERUP, 40, 0.25f);
+    push(SDL_FINGERMOTION, 41, 0.6f);
+    step();
+    EXPECT_EQ(ups, std::vector<int>{1});
+    EXPECT_GT(e.pointerX(), firstX) << "the second finger, alone down, moves the pointer";
+    SDL_Event loss{};
+    loss.type = SDL_WINDOWEVENT;
+    loss.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&loss);
+    step();
+    EXPECT_EQ(ups, (std::vector<int>{1, 2}));
+}

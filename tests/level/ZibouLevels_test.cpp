@@ -136,3 +136,45 @@ TEST(SpaceDrift, ZibouDriftsWrapsAndStopsWhenFound) {
     z.w.ticks(5);
     EXPECT_FLOAT_EQ(zibou->x(), -275);
 }
+
+TEST(SpaceDrift, ZibouWrapsAtEveryEdge) {
+    // Random numbers 0 and 0.99 give a step of -4 and 3 on their axis, 0.5 none.
+    struct Case {
+        const char* edge;
+        double rx, ry;
+        float x, y;    // where he stands before the step
+        float ax, ay;  // and after it
+    };
+    const Case cases[] = {
+        {"right", 0.99, 0.5, 1298, 300, -275, 300}, {"left", 0.0, 0.5, -273, 300, 1300, 300},
+        {"bottom", 0.5, 0.99, 500, 898, 500, -200}, {"top", 0.5, 0.0, 500, -198, 500, 900},
+        {"inside", 0.99, 0.0, 500, 400, 503, 396},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edge);
+        World z;
+        for (double r : {c.rx, c.ry}) z.w.e.random().queue(r);
+        z.game->LoadLevel(6);
+        auto* zibou = z.game->findPath("ContainerMain/Level6/Space_Zibou");
+        ASSERT_NE(zibou, nullptr);
+        zibou->setPosition(c.x, c.y);
+        z.w.ticks(1);
+        EXPECT_FLOAT_EQ(zibou->x(), c.ax);
+        EXPECT_FLOAT_EQ(zibou->y(), c.ay);
+    }
+}
+
+TEST(SpaceDrift, ZibouStopsDriftingOnceFound) {
+    World z;
+    for (double r : {0.99, 0.0}) z.w.e.random().queue(r);  // MoveX = 3, MoveY = -4
+    z.game->LoadLevel(6);
+    auto* zibou = z.game->findPath("ContainerMain/Level6/Space_Zibou");
+    ASSERT_NE(zibou, nullptr);
+    zibou->setPosition(500, 400);
+    z.w.tap(503, 396);  // where the tick that handles the touch has moved him
+    ASSERT_TRUE(z.game->LoadZibou(6)) << "found";
+    const float x = zibou->x(), y = zibou->y();
+    z.w.ticks(60);
+    EXPECT_FLOAT_EQ(zibou->x(), x);
+    EXPECT_FLOAT_EQ(zibou->y(), y);
+}

@@ -291,3 +291,33 @@ TEST(SkySpaceLevels, TheSkyAndSpaceSetUpsSendTheirMoversOnTheirWays) {
     EXPECT_LE(trails, 22) << "each trail goes by itself";
     EXPECT_LT(space->childIndex(space->childByName("FX_Comete_Trail")), space->childIndex(comet));
 }
+
+TEST(SpaceDrifters, PlanetsAndAsteroidsWrapAtEveryEdge) {
+    struct Case {
+        const char* edge;
+        float vx, vy;  // the step of one tick
+        float x, y;    // where it stands before the step
+        float ax, ay;  // and after it
+    };
+    const Case cases[] = {
+        {"right", 3, 0, 1298, 300, -275, 300}, {"left", -4, 0, -273, 300, 1300, 300},
+        {"bottom", 0, 3, 500, 898, 500, -200}, {"top", 0, -4, 500, -198, 500, 900},
+        {"inside", 3, -4, 500, 400, 503, 396},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edge);
+        SkyWorld w;
+        auto planet = w.make<Meca_Space_Object>("Space_Planet_A", "Planet_1", c.x, c.y);
+        planet->SetSpeed(c.vx, c.vy, 0);
+        auto rock = w.make<Meca_Space_Asteroid>("Space_Asteroide_A", "Asteroide_1", c.x, c.y);
+        rock->InvertX = c.vx < 0, rock->InvertY = c.vy < 0;
+        rock->MaxSpeedX = rock->SpeedX = std::fabs(c.vx);
+        rock->MaxSpeedY = rock->SpeedY = std::fabs(c.vy);
+        w.ticks(1);
+        const eng::DisplayObject* drifters[] = {planet.get(), rock.get()};
+        for (const eng::DisplayObject* o : drifters) {
+            EXPECT_FLOAT_EQ(o->x(), c.ax) << o->name();
+            EXPECT_FLOAT_EQ(o->y(), c.ay) << o->name();
+        }
+    }
+}

@@ -445,3 +445,43 @@ TEST(StreetRobotsSheep, EveryCueTheyPlayIsInTheSoundSet) {
                             "Metal_Hit_5", "Metal_Close_3", "Metal_Impact_3", "Mecanic_2", "Sheep_5", "Grass_Hit_4"})
         EXPECT_TRUE(known.count(cue)) << cue;
 }
+
+TEST(Sheep, OneFingersLiftLeavesWhatAnotherFingerCarries) {
+    // Finger 1 carries a sheep; the mouse or another finger goes down elsewhere (on empty ground, or
+    // picking up a second sheep) and lifts: the first sheep stays with finger 1 until finger 1 lifts.
+    struct Case {
+        const char* what;
+        int other;           // the other touch point
+        bool onSecondSheep;  // where it goes down
+    };
+    for (const Case& c : {Case{"a finger on the ground", 2, false}, Case{"a finger carrying a second sheep", 2, true},
+                          Case{"the mouse on the ground", 0, false}}) {
+        SCOPED_TRACE(c.what);
+        MoverWorld w;
+        auto held = std::dynamic_pointer_cast<Meca_Sheep>(w.place("Sheep_Small_A", "held", 300, 500));
+        auto second = std::dynamic_pointer_cast<Meca_Sheep>(w.place("Sheep_Small_A", "second", 750, 500));
+        ASSERT_TRUE(held && second);
+        const eng::Point p = w.pointOn(*held);
+        const eng::Point q = c.onSecondSheep ? w.pointOn(*second) : eng::Point{550, 150};
+        w.e.input(eng::Engine::RawKind::Down, 1, p.x, p.y, true);
+        w.ticks(1);
+        w.e.input(eng::Engine::RawKind::Down, c.other, q.x, q.y, c.other == 0);
+        w.ticks(1);
+        EXPECT_EQ(second->IsDragging, c.onSecondSheep);
+        w.e.input(eng::Engine::RawKind::Move, c.other, q.x - 50, q.y + 30, c.other == 0);
+        w.ticks(1);
+        EXPECT_NEAR(held->x(), 300, 0.01) << "the other touch's slide leaves it where finger 1 holds it";
+        EXPECT_NEAR(held->y(), 500, 0.01);
+        w.e.input(eng::Engine::RawKind::Up, c.other, q.x - 50, q.y + 30, c.other == 0);
+        w.ticks(1);
+        EXPECT_TRUE(held->IsDragging) << "finger 1 still holds it";
+        EXPECT_FALSE(second->IsDragging);
+        w.e.input(eng::Engine::RawKind::Move, 1, p.x + 60, p.y - 40, true);
+        w.ticks(1);
+        EXPECT_NEAR(held->x(), 360, 0.01) << "and it still follows finger 1";
+        EXPECT_NEAR(held->y(), 460, 0.01);
+        w.e.input(eng::Engine::RawKind::Up, 1, p.x + 60, p.y - 40, true);
+        w.ticks(1);
+        EXPECT_FALSE(held->IsDragging);
+    }
+}

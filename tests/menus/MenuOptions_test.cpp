@@ -330,3 +330,17 @@ TEST(MenuOptions, AFailedSaveIsToldAndWrittenAgainAtTheNextChance) {
         EXPECT_EQ(g.screen()->childByName(MenuOptions::kSaveProblemName), nullptr);
     }
 }
+
+TEST(MenuOptions, TheSelectorOpensOnTheSavedQuality) {
+    // Any number but low and medium stands for the best, as the record reads it.
+    for (auto [saved, shown] : {std::pair{1, 1}, {2, 2}, {3, 3}, {7, 3}}) {
+        SCOPED_TRACE(saved);
+        OptionsWorld g;
+        g.game->SaveQuality(saved);
+        g.game->LoadMenuOptions();
+        g.w.ticks(3);
+        auto* selector = dynamic_cast<Bt_Options_Quality*>(g.at("Bt_Options_Quality"));
+        ASSERT_NE(selector, nullptr);
+        EXPECT_EQ(selector->currentFrame(), shown);
+    }
+}

@@ -137,3 +137,65 @@ TEST(SelectionScreenButtons, PressingACardLoadsItsLevel) {
         EXPECT_EQ(w.g.game->NumCurrentLevel, std::string(card) == "Bt_Level15" ? 15 : 16) << card;
     }
 }
+
+// Every 3 s the zoom wakes one card, drawn among the fifteen level cards alone: each of them in
+// turn, never the bonus card, never none.
+TEST(SelectionScreenButtons, TheZoomWakesOneOfTheFifteenLevelCards) {
+    SelectionWorld w;
+    for (int level = 1; level <= 15; ++level) w.g.game->SaveZibou(level, true);  // the bonus card shows
+    w.g.game->LoadMenuSelection();
+    w.g.w.ticks(3);
+    auto* screen = dynamic_cast<MenuSelection*>(w.g.game->findPath("ContainerMain/MenuSelection"));
+    ASSERT_NE(screen, nullptr);
+    std::vector<eng::DisplayObject*> cards;
+    for (int level = 1; level <= 16; ++level) cards.push_back(w.at(level == 16 ? "Bt_Level_Bonus" : "Bt_Level" + std::to_string(level)));
+    std::array<int, 16> woken{};
+    for (int step = 0; step < 300; ++step) {
+        screen->Bt_Zoom();
+        int grown = 0;
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            ASSERT_NE(cards[i], nullptr);
+            if (cards[i]->scaleX() == 1.1f && cards[i]->scaleY() == 1.1f) ++grown, ++woken[i];
+            w.g.w.e.scheduler().cancelTweensOf(cards[i]);
+            cards[i]->setScaleX(1);
+            cards[i]->setScaleY(1);
+        }
+        EXPECT_EQ(grown, 1) << "step " << step;
+    }
+    for (int level = 1; level <= 15; ++level) EXPECT_GT(woken[level - 1], 0) << "Bt_Level" << level;
+    EXPECT_EQ(woken[15], 0) << "the bonus card is not one of the fifteen";
+}
+
+// A card that shows nothing takes no tap: the bonus card before the fifteen levels are solved, every
+// card while the screen is faded out or a card squashed flat, and a card hidden while a press is on
+// its way to it.
+TEST(SelectionScreenButtons, ACardThatShowsNothingTakesNoTap) {
+    enum class Hidden { BonusUnearned, ScreenFadedOut, CardSquashed, HiddenOnTheWay };
+    for (Hidden how : {Hidden::BonusUnearned, Hidden::ScreenFadedOut, Hidden::CardSquashed, Hidden::HiddenOnTheWay}) {
+        SCOPED_TRACE(static_cast<int>(how));
+        SelectionWorld w;
+        w.g.game->LoadMenuSelection();
+        w.g.w.ticks(3);
+        eng::DisplayObject* card = w.at(how == Hidden::BonusUnearned ? "Bt_Level_Bonus" : "Bt_Level3");
+        ASSERT_NE(card, nullptr);
+        const eng::Point p = card->localToGlobal({0, 0});
+        w.g.w.audio.played.clear();
+        switch (how) {
+            case Hidden::BonusUnearned: break;
+            case Hidden::ScreenFadedOut: w.g.game->findPath("ContainerMain/MenuSelection")->setAlpha(0); break;
+            case Hidden::CardSquashed:
+                card->setScaleX(0);
+                card->setScaleY(0);
+                break;
+            case Hidden::HiddenOnTheWay:
+                card->setVisible(false);
+                card->dispatchHere(eng::InputEvent{eng::EventType::PointerDown, 0, p.x, p.y, card, card});
+                break;
+        }
+        if (how != Hidden::HiddenOnTheWay) w.g.w.tap(p.x, p.y);
+        w.g.w.ticks(15);
+        EXPECT_EQ(w.g.w.played(), std::vector<std::string>{});
+        EXPECT_EQ(w.g.game->findPath("ContainerMain/Level3"), nullptr);
+        EXPECT_EQ(w.g.game->findPath("ContainerMain/Level16"), nullptr);
+    }
+}

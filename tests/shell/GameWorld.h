@@ -53,13 +53,15 @@ struct GameWorld {
 
     explicit GameWorld(const char* art = kShellArt) : w(art) {}
 
+    int quality = 0;  // the quality the run asks for (0: the saved one), as the command line gives it
+
     void start(const std::string& dataDir, const std::string& language = "en", int startLevel = 0) {
         platform.language = language;
         w.e.setPlatform(&platform);
         RegisterGameClasses(w.e.registry());
         RegisterSceneryClasses(w.e.registry());
         RegisterLevelClasses(w.e.registry());
-        game = std::make_shared<Game>(w.e, Game::Config{dataDir, ""});
+        game = std::make_shared<Game>(w.e, Game::Config{dataDir, "", quality});
         w.e.setRoot(game);
         game->Start(startLevel);
     }

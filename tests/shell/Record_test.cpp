@@ -274,3 +274,26 @@ TEST(Record, AnyDamageToTheFileEndsInAWholeRecord) {
         EXPECT_TRUE(rec[1].asList()[3].asBool()) << damaged;
     }
 }
+
+TEST(Record, TheRunDrawsAtTheSavedQualityUnlessItAsksForAnother) {
+    struct Case {
+        int saved;  // 0: a fresh record
+        int asked;  // 0: none, as without --quality
+        int drawn;
+    };
+    const Case cases[] = {{0, 0, 3}, {1, 0, 1}, {2, 0, 2}, {3, 0, 3}, {2, 3, 3}, {3, 2, 2}, {1, 2, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "saved " << c.saved << ", asked " << c.asked);
+        TempFolder d;
+        if (c.saved) {
+            GameWorld before;
+            before.start(d.path.string());
+            before.game->SaveQuality(c.saved);
+        }
+        GameWorld g;
+        g.quality = c.asked;
+        g.start(d.path.string());
+        EXPECT_EQ(g.platform.quality, c.drawn);
+        EXPECT_EQ(g.game->LoadQuality(), c.saved ? c.saved : 3) << "asking for a quality for one run saves nothing";
+    }
+}
