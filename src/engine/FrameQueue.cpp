@@ -26,6 +26,7 @@ void FrameQueue::drain(Engine& e) {
         Entry entry = std::move(entries_[head_++]);
         std::shared_ptr<DisplayObject> obj = entry.clip.lock();
         if (!obj || obj->disposed()) continue;
+        Engine::ActorScope as(e, obj.get());
         if (entry.call) entry.call();
         else static_cast<Clip*>(obj.get())->runEntry(entry.frame, entry.serial, entry.creation);
     }
