@@ -11,6 +11,7 @@ struct Options {
     float quality = 1.0f;
     bool qualityGiven = false;  // otherwise the saved quality holds
     bool fullscreen = false;
+    bool kiosk = false;  // full screen, and the child lock on for the run
     bool headless = false;
     long frames = -1;
     std::string script;

@@ -168,7 +168,13 @@ int main(int argc, char** argv) {
     if (opt.headless) engine.setAudio(&recorded);
     SoundControl::Bind(&engine);
 
-    auto game = std::make_shared<Game>(engine, Game::Config{dataDir, assets + "/strings"});
+    Game::Config gc{dataDir, assets + "/strings"};
+#ifdef __EMSCRIPTEN__
+    // The browser has its own way out of a page and of full screen, which no game can lock.
+    gc.childLockAvailable = false;
+#endif
+    gc.kiosk = opt.kiosk;
+    auto game = std::make_shared<Game>(engine, gc);
     engine.setRoot(game);
     game->Start(opt.level);
     // The quality saved from the options screen holds unless this run asked for another.

@@ -1,6 +1,7 @@
 #include "shell/Game.h"
 
 #include "engine/Engine.h"
+#include "menus/ParentalControl.h"
 #include "shell/SoundControl.h"
 #include "shell/Refreshable.h"
 #include "shell/Transitions.h"
@@ -18,6 +19,7 @@ std::shared_ptr<Clip> makeLayer(eng::Engine& e, const char* name) {
 }  // namespace
 
 Game::Game(eng::Engine& e, Config cfg) : Clip(e, nullptr), cfg_(std::move(cfg)) {
+    kioskLock_ = cfg_.kiosk;
     setCreatedClass("Game");
     setName("Game");
     // The platform tag is fixed when the app is built; this desktop build is neither of the two
@@ -42,6 +44,7 @@ void Game::Start(int startLevel) {
     eng::Engine& e = engine();
     _cookie = std::make_unique<eng::LocalStore>(cfg_.dataDir, kStoreName);
     Load();
+    SoundControl::SetPositional(LoadPositionalSound());
     addChild(ContainerMain);
     addChild(ContainerInterface);
     addChild(ContainerTransition);
@@ -98,6 +101,14 @@ void Game::LoadMenuOptions() {
     ClearPopUpContainer();
     place(*ContainerMain, engine().create("MenuOptions"));
     engine().trace().event("load", "screen", "MenuOptions");
+}
+
+void Game::LoadMenuParents() {
+    ClearMainContainer();
+    ClearInterfaceContainer();
+    ClearPopUpContainer();
+    place(*ContainerMain, engine().create("MenuParents"));
+    engine().trace().event("load", "screen", "MenuParents");
 }
 
 void Game::LoadMenuSelection() {
@@ -300,8 +311,26 @@ void Game::GameDeactivate() { engine().setVolume(0.0f); }
 void Game::KeyDownFromMenu(eng::KeyEvent& k) {
     if (k.key == eng::Key::Back) {
         k.preventDefault();
-        LoadPopUp("PopUpQuit");
+        // A child at the keyboard finds Escape and then the big yes of the quit pop-up.
+        if (ChildLockOn()) AskGrownUp(kThenQuit);
+        else LoadPopUp("PopUpQuit");
+    } else if (k.key == eng::Key::FullScreen) {
+        eng::PlatformServices& p = engine().platform();
+        if (p.fullscreen() && ChildLockOn()) AskGrownUp(kThenWindowed);
+        else p.setFullscreen(!p.fullscreen());
     } else {
         SoundControl::StopAllSound();
     }
+}
+
+void Game::AskGrownUp(const std::string& then) {
+    LoadPopUp("ParentalControl");
+    eng::DisplayObject* p = ContainerPopUp->numChildren() ? ContainerPopUp->childAt(0) : nullptr;
+    if (auto* gate = dynamic_cast<ParentalControl*>(p)) gate->ParentalControlActionType = then;
+}
+
+void Game::GrownUpPassed(const std::string& then) {
+    if (then == ParentalControl::kOpensOptions) LoadMenuOptions();
+    else if (then == kThenQuit) LoadPopUp("PopUpQuit");
+    else if (then == kThenWindowed) engine().platform().setFullscreen(false);
 }

@@ -23,7 +23,15 @@ public:
     struct Config {
         std::string dataDir;     // where the local store lives
         std::string stringsDir;  // folder of the string tables ("<code>/Peekwood_<code>.xml")
+        // Whether the platform has a way out of the game for a child to stumble on (the desktop's
+        // Escape and full-screen keys): only there is the child lock offered.
+        bool childLockAvailable = true;
+        bool kiosk = false;  // the child lock on for this run, whatever the record says
     };
+
+    // The settings entry: the four first slots, then the parents' settings and the play time.
+    static constexpr std::size_t kSlotHint = 4, kSlotPan = 5, kSlotPlayTime = 6, kSlotChildLock = 7,
+                                 kSlotPlayedMs = 8, kSlotPlayedAt = 9, kSettingsSlots = 10;
 
     Game(eng::Engine& e, Config cfg);
     ~Game() override;
@@ -46,6 +54,8 @@ public:
     void LoadLogo();
     void LoadMenuMain();
     void LoadMenuOptions();
+    // The options' second page, for the parents' settings; like the options, without a transition.
+    void LoadMenuParents();
     void LoadMenuSelection();
     void LoadLevel(int n);
     void LoadLevelInterface();
@@ -84,6 +94,13 @@ public:
     void GameDeactivate();
     void KeyDownFromMenu(eng::KeyEvent& e);
 
+    // Opens the parental gate; a right answer then does `then`: "MenuOptions" opens the options,
+    // "PopUpQuit" the quit pop-up, "Windowed" leaves full screen. Any other goes nowhere.
+    void AskGrownUp(const std::string& then);
+    void GrownUpPassed(const std::string& then);
+    static constexpr const char* kThenQuit = "PopUpQuit";
+    static constexpr const char* kThenWindowed = "Windowed";
+
     // The progress record.
     void Load();
     void CreateDatas();
@@ -106,6 +123,19 @@ public:
     void SaveQuality(int q);
     void AddZibouCount();
 
+    // The parents' settings (entry 0, slots 4 to 7), behind the parental gate.
+    bool LoadHint() const;
+    bool LoadPositionalSound() const;
+    int LoadPlayTime() const;  // minutes: 0 (no end), 10, 20 or 30
+    bool LoadChildLock() const;
+    void SaveHint(bool on);
+    void SavePositionalSound(bool on);
+    void SavePlayTime(int minutes);
+    void SaveChildLock(bool on);
+    // The lock in force: the saved switch or the command line's, where the platform has one.
+    bool ChildLockOn() const;
+    bool ChildLockAvailable() const { return cfg_.childLockAvailable; }
+
     // Loads the string table of a language; a code outside the game's fourteen loads nothing.
     void LoadLanguageTexts(const std::string& code);
     static bool IsLanguageCode(std::string_view code);
@@ -119,7 +149,11 @@ private:
     const eng::Value::List* record() const;
     eng::Value::List freshRecord();
     // Brings a stored record of another shape back to the reset shape, keeping every valid value.
-    bool repair(const eng::Value& stored, eng::Value::List& out);
+    // Grown: a record of the time before the parents' settings, which only lacks them.
+    enum class Mend { Same, Grown, Damaged };
+    Mend repair(const eng::Value& stored, eng::Value::List& out);
+    const eng::Value* setting(std::size_t slot) const;
+    void saveSetting(std::size_t slot, eng::Value v);
     void flush();
     // An effect clip at a point, turned at random, over the screen.
     void burst(const char* effect, float x, float y);
@@ -127,5 +161,6 @@ private:
     void iconPop(const char* guiClass, const char* iconName, float from, float to);
 
     Config cfg_;
+    bool kioskLock_ = false;
     double (*debugClock_)() = nullptr;
 };

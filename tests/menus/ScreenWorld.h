@@ -102,7 +102,9 @@ struct ScreenWorld : GameWorld {
     std::string tracePath = (dir.path / "trace.jsonl").string();
     BrowserPlatform browser;
 
-    explicit ScreenWorld(const std::string& language = "en", int startLevel = 3) : GameWorld(kScreensArt) {
+    explicit ScreenWorld(const std::string& language = "en", int startLevel = 3, bool kioskRun = false)
+        : GameWorld(kScreensArt) {
+        kiosk = kioskRun;
         w.e.trace().open(tracePath);
         browser.language = language;
         start(dir.path.string(), language, startLevel);

@@ -15,8 +15,8 @@ namespace {
 const std::array<const char*, 14> kCodes = {"de", "en", "es", "fr", "it", "ja", "ko", "zh-CN",
                                             "hi", "ms", "nl", "pt", "ru", "thai"};
 
-// The twenty ids in file order, with the English texts.
-const std::array<std::pair<const char*, const char*>, 20> kEnglish = {{
+// The ids in file order, with the English texts.
+const std::array<std::pair<const char*, const char*>, 25> kEnglish = {{
     {"IDS_AUREVOIR_TITLE", "See you soon!"},
     {"IDS_BRAVO", "CONGRATULATIONS"},
     {"IDS_BT_MOREAPPS", "More Apps"},
@@ -37,6 +37,11 @@ const std::array<std::pair<const char*, const char*>, 20> kEnglish = {{
     {"IDS_RULES_PART3", "It's now up to you. Good luck!"},
     {"IDS_RULES_TITLE", "Game rules"},
     {"IDS_TITRE", "Where are you?"},
+    {"IDS_PARENTS_TITLE", "For parents"},
+    {"IDS_PARENTS_HINT", "Hint: after a long search, Zibou giggles from his hiding place"},
+    {"IDS_PARENTS_PAN", "Sound comes from where things are"},
+    {"IDS_PARENTS_PLAYTIME", "Play time, then Zibou falls asleep"},
+    {"IDS_PARENTS_LOCK", "Child lock: quitting and leaving full screen ask a grown-up"},
 }};
 
 std::string tablePath(const std::string& code) {
@@ -83,7 +88,7 @@ TEST(StringTables, EveryTableHasTheXliffShapeTheGameReads) {
 
         std::size_t i = 0;
         for (pugi::xml_node unit : file.child("body").children()) {
-            ASSERT_LT(i, kEnglish.size()) << "more than twenty units";
+            ASSERT_LT(i, kEnglish.size()) << "more units than known ids";
             char id[4];
             std::snprintf(id, sizeof id, "%03zu", i + 1);
             EXPECT_STREQ(unit.name(), "trans-unit");

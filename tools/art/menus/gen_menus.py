@@ -22,7 +22,7 @@ import glyphs  # noqa: E402
 import minis  # noqa: E402
 import parts as P  # noqa: E402
 import texts as T  # noqa: E402
-from svg import ART, OUT, OUTLINE, doc, shade, write  # noqa: E402
+from svg import ART, OUT, OUTLINE, circle, doc, shade, write  # noqa: E402
 
 FILES = {}  # json file name -> {symbol name: definition}
 
@@ -501,11 +501,86 @@ def options():
         child("Bt_Options_Quality", name="Bt_Options_Quality", keys=at(320, 568)),
         child("Bt_Options_EraseDatas", name="Bt_Options_EraseDatas", keys=at(804, 606)),
         child("Bt_BackToMenuMain", name="Bt_BackToMenuMain", keys=at(*CORNER_LEFT)),
-        # the grown-ups' corner, opposite the way home: the newsletter pop-up
+        # the grown-ups' corner, opposite the way home: the newsletter pop-up, and beside it the page
+        # of the settings meant for parents
         child("Bt_Options_Newsletter", name="Bt_Options_Newsletter", keys=at(*CORNER_RIGHT)),
+        child("Bt_Options_Parents", name="Bt_Options_Parents", keys=at(CORNER_RIGHT[0] - 104, CORNER_RIGHT[1])),
     ]
     n = len(T.FRAME_CODES)
     sym(F, "MenuOptions", frames=n, labels=labels, stops=list(range(1, n + 1)), layers=L)
+
+
+# ---- the parents' page ----------------------------------------------------------------------------
+
+PARENT_ROWS = [  # (instance name of the row, its icon, its label's string id, its control)
+    ("Row_Hint", "hint", "IDS_PARENTS_HINT", "switch"),
+    ("Row_Pan", "pan", "IDS_PARENTS_PAN", "switch"),
+    ("Row_PlayTime", "moon", "IDS_PARENTS_PLAYTIME", "time"),
+    ("Row_Lock", "lock", "IDS_PARENTS_LOCK", "switch"),
+]
+PLAY_TIMES = [0, 10, 20, 30]
+
+
+def parents():
+    """A second page of the options: four rows, each an icon, a label from the string tables and a
+    control (an on/off switch, or the four play-time choices)."""
+    F = "parents.json"
+    off = put("parents/switch_off.svg", ((-64, -36, 128, 76), P.switch_track(False), []))
+    on = put("parents/switch_on.svg", ((-64, -36, 128, 76), P.switch_track(True), []))
+    sym(F, "Bt_Parents_Switch", frames=2, labels={"OFF": 1, "ON": 2}, stops=[1, 2], hit={"rect": [-62, -34, 124, 68]},
+        layers=[svg(off, frm=1, to=1), svg(on, frm=2, to=2)])
+
+    body = "#3aa7ff"
+    back = put("buttons/parents_back.svg", ((-48, -48, 96, 104), P.round_body(40, body) + P.icon_arrow_left(1.2), []))
+    sym(F, "Bt_Parents_Back", hit={"circle": [0, 0, 44]}, layers=[svg(back)])
+    door = put("buttons/options_parents.svg", ((-48, -48, 96, 104), P.round_body(40, "#a066e0") + P.icon_grown_up(1.3, "#a066e0"), []))
+    sym("buttons.json", "Bt_Options_Parents", hit={"circle": [0, 0, 44]}, layers=[svg(door)])
+
+    handler = put("parents/time_handler.svg", ((-50, -50, 100, 100), [circle(0, 0, 44, fill="#ffd23a", stroke=OUTLINE, stroke_width=4.5),
+                                                                     circle(0, 0, 37, fill="#ffe680")], []))
+    sym(F, "Menu_PlayTime_Handler", hit=NO_HIT, layers=[svg(handler)])
+    gap = 84
+    xs = [(i - 1.5) * gap for i in range(len(PLAY_TIMES))]
+    layers = [child("Menu_PlayTime_Handler", name="Button_Handler",
+                    keys=[{"f": f, "x": x, "ease": "hold"} for f, x in enumerate(xs, start=1)])]
+    for minutes, x in zip(PLAY_TIMES, xs):
+        if minutes == 0:
+            face = put("buttons/playtime_off.svg", ((-40, -40, 80, 88), P.round_body(33, "#ff9a2a") + P.icon_infinity(0.95), []))
+            sym(F, "Bt_PlayTime_0", hit={"circle": [0, 0, 36]}, layers=[svg(face)])
+        else:
+            face = put("buttons/playtime_round.svg", ((-40, -40, 80, 88), P.round_body(33, "#ff9a2a"), []))
+            sym(F, "Bt_PlayTime_%d" % minutes, hit={"circle": [0, 0, 36]}, layers=[
+                svg(face),
+                text({"literal": str(minutes), "size": 28, "color": "#ffffff", "bold": True, "outline": 3, "width": 60,
+                      "align": "center"}, keys=at(0, -19))])
+        layers.append(child("Bt_PlayTime_%d" % minutes, name="Bt_PlayTime_%d" % minutes, keys=at(x, 0)))
+    sym(F, "Bt_Parents_PlayTime", frames=len(PLAY_TIMES), stops=list(range(1, len(PLAY_TIMES) + 1)), layers=layers)
+
+    icons = {"hint": P.icon_giggle(1.05), "pan": P.icon_speaker_sides(1.25), "moon": P.icon_moon(1.15), "lock": P.padlock(1.0)}
+    colours = {"hint": "#ffd6ec", "pan": "#cfeaff", "moon": "#3d4a8a", "lock": "#ffe3a6"}
+    card = put("parents/row_card.svg", ((-450, -56, 900, 120), P.card_body(880, 100, 26, "#fff6e0", rim=4), []))
+    for row, icon, sid, control in PARENT_ROWS:
+        badge = put("parents/icon_%s.svg" % icon, ((-44, -44, 88, 96), [
+            circle(0, 4, 38, fill=OUTLINE, opacity="0.2"), circle(0, 0, 38, fill=colours[icon], stroke=OUTLINE, stroke_width=4.5)]
+            + icons[icon], []))
+        width = 390 if control == "time" else 560
+        L = [svg(card), svg(badge, keys=at(-372, 0)),
+             text({"id": sid, "literal": "", "size": 23, "color": "#2b2140", "bold": True, "width": width, "align": "left"},
+                  name="Label", keys=at(-318, -30))]
+        if control == "time":
+            L.append(child("Bt_Parents_PlayTime", name="Bt_Parents_PlayTime", keys=at(250, 0)))
+        else:
+            L.append(child("Bt_Parents_Switch", name="Switch", keys=at(352, 0)))
+        sym(F, "Menu_Parents_" + row[4:], layers=L)
+
+    bg = put("parents/background.svg", D.parents_bg())
+    L = [svg(bg),
+         text({"id": "IDS_PARENTS_TITLE", "literal": "For parents", "size": 30, "color": "#2b2140", "bold": True, "width": 700,
+               "align": "center"}, keys=at(512, 131)),
+         child("Bt_Parents_Back", name="Bt_Parents_Back", keys=at(*CORNER_LEFT))]
+    for i, (row, _, _, _) in enumerate(PARENT_ROWS):
+        L.append(child("Menu_Parents_" + row[4:], name=row, keys=at(512, 244 + i * 128)))
+    sym(F, "MenuParents", layers=L)
 
 
 # ---- level complete --------------------------------------------------------------------------------
@@ -632,6 +707,7 @@ def main():
     main_menu()
     selection()
     options()
+    parents()
     completed()
     debug_overlay()
     for fname, symbols in sorted(FILES.items()):
