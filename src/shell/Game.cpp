@@ -302,11 +302,15 @@ double Game::DebugClockMs() const { return debugClock_ ? debugClock_() : engine(
 void Game::QuitGame() { engine().platform().quit(); }
 
 void Game::GameActivate() {
+    shown_ = true;
     engine().platform().setKeepAwake(true);
     engine().setVolume(1.0f);
 }
 
-void Game::GameDeactivate() { engine().setVolume(0.0f); }
+void Game::GameDeactivate() {
+    shown_ = false;
+    engine().setVolume(0.0f);
+}
 
 void Game::KeyDownFromMenu(eng::KeyEvent& k) {
     if (k.key == eng::Key::Back) {

@@ -92,6 +92,8 @@ public:
     std::string CheckOS() const { return TypeOS; }
     void GameActivate();
     void GameDeactivate();
+    // Whether the game is in front (between an activation and a deactivation).
+    bool Shown() const { return shown_; }
     void KeyDownFromMenu(eng::KeyEvent& e);
 
     // Opens the parental gate; a right answer then does `then`: "MenuOptions" opens the options,
@@ -162,5 +164,6 @@ private:
 
     Config cfg_;
     bool kioskLock_ = false;
+    bool shown_ = true;
     double (*debugClock_)() = nullptr;
 };
