@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,10 @@ public:
     virtual void quit() {}
     // Opens a web page in the system browser. Returns false when it could not be handed over.
     virtual bool openUrl(const std::string&) { return false; }
+    // The calendar time in seconds, for what must outlast a run (the play time kept across a restart).
+    virtual double wallClockSeconds() {
+        return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    }
     // The window in full screen, where the platform has windows.
     virtual bool fullscreen() const { return false; }
     virtual void setFullscreen(bool) {}

@@ -84,12 +84,25 @@ void Bt_PlayTime::Pressed() {
         if (auto* sel = dynamic_cast<Bt_Parents_PlayTime*>(p)) return sel->Choose(Minutes);
 }
 
+Menu_Sleep::Menu_Sleep(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
+    addClassName("Menu_Sleep");
+    if (const int yawn = frameOfLabel("Yawn")) addFrameScript(yawn, [] { SoundControl::PlayRandomSound({"Yawn_1", "Yawn_2"}); });
+    addFrameScript(totalFrames(), [this] { gotoAndPlay(std::string_view("Asleep")); });
+}
+
+void Bt_Sleep_GrownUp::Pressed() {
+    SoundControl::PlaySound("Menu_Button_Click");
+    if (Game* g = Game::Of(*this)) g->AskGrownUp(Game::kThenWakeUp);
+}
+
 void RegisterParentsClasses(eng::Registry& r) {
     r.add<MenuParents>("MenuParents");
     r.add<Bt_Options_Parents>("Bt_Options_Parents");
     r.add<Bt_Parents_Back>("Bt_Parents_Back");
     r.add<Bt_Parents_Switch>("Bt_Parents_Switch");
     r.add<Bt_Parents_PlayTime>("Bt_Parents_PlayTime");
+    r.add<Menu_Sleep>("Menu_Sleep");
+    r.add<Bt_Sleep_GrownUp>("Bt_Sleep_GrownUp");
     for (int m : kMinutes) {
         const std::string name = "Bt_PlayTime_" + std::to_string(m);
         r.add(name, [m](eng::Engine& e, const eng::Symbol* s) { return std::make_shared<Bt_PlayTime>(e, s, m); });
@@ -99,5 +112,6 @@ void RegisterParentsClasses(eng::Registry& r) {
         {"Bt_Parents_Switch", 2, {"OFF", "ON"}, {}},
         {"Bt_Parents_PlayTime", 4, {}, {"Bt_PlayTime_0", "Bt_PlayTime_10", "Bt_PlayTime_20", "Bt_PlayTime_30", "Button_Handler"}},
         {"Bt_Options_Parents", 1, {}, {}},
+        {"Menu_Sleep", 2, {"Yawn", "Asleep"}, {"Bt_Sleep_GrownUp"}},
     });
 }

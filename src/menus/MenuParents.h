@@ -67,4 +67,19 @@ protected:
     void Pressed() override;
 };
 
+// Laid over the level selection when the play time is up: Zibou yawns and falls asleep, and the
+// dimmed screen takes every touch, until a grown-up's button and the parental gate wake him.
+class Menu_Sleep : public eng::Clip {
+public:
+    Menu_Sleep(eng::Engine& e, const eng::Symbol* s);
+};
+
+class Bt_Sleep_GrownUp : public BT {
+public:
+    using BT::BT;
+
+protected:
+    void Pressed() override;
+};
+
 void RegisterParentsClasses(eng::Registry& r);

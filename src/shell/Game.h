@@ -102,6 +102,7 @@ public:
     void GrownUpPassed(const std::string& then);
     static constexpr const char* kThenQuit = "PopUpQuit";
     static constexpr const char* kThenWindowed = "Windowed";
+    static constexpr const char* kThenWakeUp = "WakeUp";
 
     // The progress record.
     void Load();
@@ -134,6 +135,14 @@ public:
     void SavePositionalSound(bool on);
     void SavePlayTime(int minutes);
     void SaveChildLock(bool on);
+    // Play time: counted while the game is in front and a limit is chosen, kept in the record (slots 8
+    // and 9) so that a restart within kKeepPlayTimeS goes on counting. Once it is up, no level
+    // opens, and the level selection shows Zibou asleep until a grown-up passes the gate.
+    double PlayedMs() const { return playedMs_; }
+    bool PlayTimeUp() const;
+    void ResetPlayTime();
+    static constexpr double kKeepPlayTimeS = 600;
+    static constexpr double kSavePlayTimeEveryMs = 10000;
     // The lock in force: the saved switch or the command line's, where the platform has one.
     bool ChildLockOn() const;
     bool ChildLockAvailable() const { return cfg_.childLockAvailable; }
@@ -165,5 +174,8 @@ private:
     Config cfg_;
     bool kioskLock_ = false;
     bool shown_ = true;
+    double playedMs_ = 0, unsavedMs_ = 0;
+    void playTimeTick();
+    void savePlayTime();
     double (*debugClock_)() = nullptr;
 };

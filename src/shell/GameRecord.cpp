@@ -277,6 +277,11 @@ void Game::SavePositionalSound(bool on) {
 
 void Game::SavePlayTime(int minutes) {
     if (minutes != 10 && minutes != 20 && minutes != 30) minutes = 0;
+    // A new choice starts a new stretch of play.
+    playedMs_ = 0;
+    unsavedMs_ = 0;
+    if (Value::List* r = record(); r && !r->empty() && (*r)[0].asList().size() > kSlotPlayedAt)
+        (*r)[0].list()[kSlotPlayedMs] = Value(0);
     saveSetting(kSlotPlayTime, Value(minutes));
 }
 

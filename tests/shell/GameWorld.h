@@ -20,6 +20,8 @@ struct FakePlatform : eng::PlatformServices {
     void setKeepAwake(bool on) override { awake = on; }
     int quality = 0;  // the last quality asked for, 0 for none
     void setQuality(int q) override { quality = q; }
+    double wall = 1.8e9;  // the calendar clock, in seconds
+    double wallClockSeconds() override { return wall; }
     bool full = false;  // the window in full screen
     bool fullscreen() const override { return full; }
     void setFullscreen(bool on) override { full = on; }

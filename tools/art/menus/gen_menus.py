@@ -573,6 +573,8 @@ def parents():
             L.append(child("Bt_Parents_Switch", name="Switch", keys=at(352, 0)))
         sym(F, "Menu_Parents_" + row[4:], layers=L)
 
+    sleep()
+
     bg = put("parents/background.svg", D.parents_bg())
     L = [svg(bg),
          text({"id": "IDS_PARENTS_TITLE", "literal": "For parents", "size": 30, "color": "#2b2140", "bold": True, "width": 700,
@@ -581,6 +583,42 @@ def parents():
     for i, (row, _, _, _) in enumerate(PARENT_ROWS):
         L.append(child("Menu_Parents_" + row[4:], name=row, keys=at(512, 244 + i * 128)))
     sym(F, "MenuParents", layers=L)
+
+
+def sleep():
+    """Laid over the level selection when the play time is up: Zibou yawns and falls asleep on a
+    pillow under a dimmed screen that takes every touch, and a grown-up's button wakes him."""
+    F = "parents.json"
+    veil = put("parents/sleep_veil.svg", ((0, 0, 1024, 768), [
+        '<rect x="0" y="0" width="1024" height="768" fill="#1d1a3a" opacity="0.7"/>'], []))
+    pillow = put("parents/sleep_pillow.svg", ((-150, -60, 300, 130), [
+        '<ellipse cx="4" cy="14" rx="140" ry="46" fill="%s" opacity="0.25"/>' % OUTLINE,
+        '<path d="M -136 10 Q -140 -40 -80 -42 L 80 -42 Q 140 -40 136 10 Q 140 52 80 50 L -80 50 Q -140 52 -136 10 Z" '
+        'fill="#dfe8ff" stroke="%s" stroke-width="5" stroke-linejoin="round"/>' % OUTLINE], []))
+    # Drawn at the size they are shown, so that they stay sharp.
+    def big(elems):
+        return ((-116, -116, 232, 232), ['<g transform="scale(3.2)">%s</g>' % "".join(elems)], [])
+    awake = put("parents/sleep_zibou_awake.svg", big(P.zibou_face()))
+    yawn = put("parents/sleep_zibou_yawn.svg", big(P.zibou_sleepy("yawn")))
+    asleep = put("parents/sleep_zibou_asleep.svg", big(P.zibou_sleepy("asleep")))
+    zs = put("parents/sleep_zzz.svg", ((-20, -60, 80, 76), P.zzz(1.0), []))
+    moon = put("parents/sleep_moon.svg", ((-48, -48, 96, 104), [
+        '<circle cx="0" cy="4" r="42" fill="%s" opacity="0.2"/>' % OUTLINE] + P.icon_moon(1.8), []))
+    face = {"x": 512, "y": 360, "sx": 1, "sy": 1}
+    sym(F, "Bt_Sleep_GrownUp", hit={"circle": [0, 0, 44]}, layers=[
+        svg(put("buttons/options_parents.svg", ((-48, -48, 96, 104), P.round_body(40, "#a066e0") + P.icon_grown_up(1.3, "#a066e0"), [])))])
+    sym(F, "Menu_Sleep", frames=90, labels={"Yawn": 21, "Asleep": 51}, hit={"rect": [0, 0, 1024, 768]}, layers=[
+        svg(veil, keys=[{"f": 1, "a": 0}, {"f": 10, "a": 1}]),
+        svg(moon, keys=at(160, 150)),
+        svg(pillow, keys=at(512, 470)),
+        svg(awake, frm=1, to=20, keys=[dict(face, f=1)]),
+        svg(yawn, frm=21, to=50, keys=[dict(face, f=21), {"f": 30, "sx": 1.03, "sy": 1.09, "ease": "inout"}, {"f": 42, "sx": 1, "sy": 1}]),
+        svg(asleep, frm=51, to=90, keys=[dict(face, f=51, y=380), {"f": 70, "sx": 1.02, "sy": 0.98, "ease": "inout"},
+                                         {"f": 90, "sx": 1, "sy": 1}]),
+        svg(zs, frm=55, to=90, keys=[{"f": 55, "x": 610, "y": 280, "a": 0, "ease": "out"}, {"f": 70, "x": 620, "y": 262, "a": 1},
+                                     {"f": 90, "x": 630, "y": 246, "a": 0.6}]),
+        child("Bt_Sleep_GrownUp", name="Bt_Sleep_GrownUp", keys=at(930, 672)),
+    ])
 
 
 # ---- level complete --------------------------------------------------------------------------------

@@ -340,3 +340,37 @@ def switch_track(on):
     else:
         e.append(circle(-24, 0, 8, fill="none", stroke="#9b94ae", stroke_width=4))
     return e
+
+
+def zibou_sleepy(mood):
+    """Zibou's face as play time ends: "yawn" with his eyes squeezed and his mouth wide, "asleep" with
+    his eyes closed and a little smile; in the 64 x 64 box of zibou_face."""
+    head = [
+        circle(-14, -20, 7, fill=ZIBOU, stroke=OUTLINE, stroke_width=3.5), circle(-14, -20, 3, fill=ZIBOU_BELLY),
+        circle(14, -20, 7, fill=ZIBOU, stroke=OUTLINE, stroke_width=3.5), circle(14, -20, 3, fill=ZIBOU_BELLY),
+        circle(0, 2, 22, fill=ZIBOU),
+        path("M -22 2 A 22 22 0 0 0 22 2 A 22 19 0 0 1 -22 2 Z", fill=ZIBOU_DARK),
+        ellipse(0, 12, 12, 8, fill=ZIBOU_BELLY),
+        circle(0, 2, 22, fill="none", stroke=OUTLINE, stroke_width=3.5),
+        ellipse(-14, 8, 3.5, 2.2, fill="#ff8cc4"), ellipse(14, 8, 3.5, 2.2, fill="#ff8cc4"),
+    ]
+    if mood == "yawn":
+        eyes = [path("M -13 -4 L -5 -1 L -13 2", fill="none", stroke=OUTLINE, stroke_width=2.8, stroke_linecap="round",
+                     stroke_linejoin="round"),
+                path("M 13 -4 L 5 -1 L 13 2", fill="none", stroke=OUTLINE, stroke_width=2.8, stroke_linecap="round",
+                     stroke_linejoin="round"),
+                ellipse(0, 11, 6, 7, fill="#7a1242", stroke=OUTLINE, stroke_width=2.5)]
+    else:
+        eyes = [path("M -13 -2 Q -8.5 2 -4 -2", fill="none", stroke=OUTLINE, stroke_width=2.8, stroke_linecap="round"),
+                path("M 4 -2 Q 8.5 2 13 -2", fill="none", stroke=OUTLINE, stroke_width=2.8, stroke_linecap="round"),
+                path("M -4 10 Q 0 13 4 10", fill="none", stroke=OUTLINE, stroke_width=2.5, stroke_linecap="round")]
+    return head + eyes
+
+
+def zzz(s):
+    """Three z rising, white with a dark rim, for a sleeper."""
+    out = []
+    for i, (x, y, k) in enumerate(((0, 0, 1.0), (16, -20, 1.3), (36, -44, 1.6))):
+        d = "M %g %g L %g %g L %g %g L %g %g" % (x - 5 * k, y - 5 * k, x + 5 * k, y - 5 * k, x - 5 * k, y + 5 * k, x + 5 * k, y + 5 * k)
+        out += [stroke(d, OUTLINE, 7 * k), stroke(d, WHITE, 3 * k)]
+    return [group(out, "scale(%g)" % s)]
