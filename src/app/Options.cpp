@@ -14,7 +14,7 @@ bool number(const std::string& s, T& out) {
 
 const char* usageText() {
     return "usage: zibou [--data-dir DIR] [--seed N] [--quality low|medium|high] [--fullscreen]\n"
-           "             [--headless] [--frames N] [--script FILE] [--trace FILE] [--level N] [--check-assets]\n"
+           "             [--kiosk] [--headless] [--frames N] [--script FILE] [--trace FILE] [--level N] [--check-assets]\n"
            "             [--debug-overlay] [--version] [--help]\n";
 }
 
@@ -25,6 +25,8 @@ const char* helpText() {
            "  --seed N           seed the random draws, so that a run repeats exactly\n"
            "  --quality Q        draw at low, medium or high quality for this run (default: the saved one)\n"
            "  --fullscreen       start in full screen (F11 or Alt+Enter switches while playing)\n"
+           "  --kiosk            full screen with the child lock on for this run: quitting and leaving\n"
+           "                     full screen ask for the parental gate\n"
            "  --headless         run without a window or sound, on a virtual clock\n"
            "  --frames N         headless: stop after N ticks (30 a second)\n"
            "  --script FILE      headless: play the commands of FILE (see the README)\n"
@@ -67,6 +69,9 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             else if (v == "high") o.quality = 3;
             else return err = "--quality wants low, medium or high, not '" + quoteShort(v) + "'", false;
         } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--kiosk") {
+            o.kiosk = true;
             o.fullscreen = true;
         } else if (a == "--headless") {
             o.headless = true;

@@ -10,6 +10,7 @@ struct Options {
     std::optional<unsigned long long> seed;
     int quality = 0;  // 1 low, 2 medium, 3 high for this run; 0: the saved quality holds
     bool fullscreen = false;
+    bool kiosk = false;  // full screen, and the child lock on for the run
     bool headless = false;
     long frames = -1;
     std::string script;

@@ -122,12 +122,13 @@ bool parseScript(std::string_view text, std::vector<ScriptCommand>& out, std::st
             c.text = std::string(w[1]);
             c.kind = ScriptCommand::WaitFor;
         } else if (op == "key") {
-            if (!need(1)) return bad("key wants back, menu or search");
+            if (!need(1)) return bad("key wants back, menu, search or fullscreen");
             c.kind = ScriptCommand::KeyPress;
             if (w[1] == "back") c.key = eng::Key::Back;
             else if (w[1] == "menu") c.key = eng::Key::Menu;
             else if (w[1] == "search") c.key = eng::Key::Search;
-            else return bad("key wants back, menu or search");
+            else if (w[1] == "fullscreen") c.key = eng::Key::FullScreen;
+            else return bad("key wants back, menu, search or fullscreen");
         } else if (op == "deactivate" || op == "activate") {
             if (!need(0)) return bad(op + " takes no argument");
             c.kind = op == "activate" ? ScriptCommand::Activate : ScriptCommand::Deactivate;

@@ -171,7 +171,13 @@ int main(int argc, char** argv) {
     if (opt.headless) engine.setAudio(&recorded);
     SoundControl::Bind(&engine);
 
-    auto game = std::make_shared<Game>(engine, Game::Config{dataDir, assets + "/strings", opt.quality});
+    Game::Config gc{dataDir, assets + "/strings", opt.quality};
+#ifdef __EMSCRIPTEN__
+    // The browser has its own way out of a page and of full screen, which no game can lock.
+    gc.childLockAvailable = false;
+#endif
+    gc.kiosk = opt.kiosk;
+    auto game = std::make_shared<Game>(engine, gc);
     engine.setRoot(game);
     game->Start(opt.level);
     if (opt.debugOverlay) game->ShowDebugOverlay(opt.headless ? nullptr : eng::realTimeMs);

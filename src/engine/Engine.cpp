@@ -8,6 +8,7 @@ namespace eng {
 Engine::Engine() {
     tickList_.reserve(1024);
     scheduler_.setSettle([this] { settle(); });
+    scheduler_.setActorSlot(&actor_);
     art_.setLog([this](const std::string& line) { log(line); });
 }
 
@@ -159,6 +160,7 @@ void Engine::dispatch(EventType t, DisplayObject* target, int touchId, float x, 
         // it hears no more of this event.
         if (!n->onStage()) continue;
         e.currentTarget = n.get();
+        ActorScope as(*this, n.get());
         n->dispatchHere(e);
     }
     settle();
@@ -183,6 +185,7 @@ void Engine::dispatchStage(EventType t, DisplayObject* target, int touchId, floa
         if (!owner || owner->disposed() || !owner->onStage()) continue;
         auto fn = stageListeners_[i].fn;
         e.currentTarget = owner.get();
+        ActorScope as(*this, owner.get());
         (*fn)(e);
         settle();
     }
@@ -294,9 +297,9 @@ static const char* audioKind(const std::string& rel) {
     return "sound";
 }
 
-void Engine::playAudio(const std::string& relPath, int plays) {
-    trace_.event(audioKind(relPath), "file", relPath);
-    audio_->play(relPath, plays);
+void Engine::playAudio(const std::string& relPath, int plays, float pan) {
+    trace_.event(audioKind(relPath), "file", relPath, "pan", pan);
+    audio_->play(relPath, plays, pan);
 }
 
 void Engine::stopAllAudio() {

@@ -116,8 +116,24 @@ public:
     void deactivate();
     void key(Key k);
 
-    // Sound, by path relative to the sound folder; every call is traced.
-    void playAudio(const std::string& relPath, int plays);
+    // Sound, by path relative to the sound folder; every call is traced. `pan` from -1 (left) to 1
+    // (right); 0 plays it centred.
+    void playAudio(const std::string& relPath, int plays, float pan = 0);
+
+    // The object whose code runs now: a frame's actions, a listener, a per-tick handler or a timer
+    // runs as the object it belongs to; nullptr outside them. A sound played now comes from there.
+    DisplayObject* actor() const { return actor_; }
+    class ActorScope {
+    public:
+        ActorScope(Engine& e, DisplayObject* o) : e_(e), before_(e.actor_) { e.actor_ = o; }
+        ~ActorScope() { e_.actor_ = before_; }
+        ActorScope(const ActorScope&) = delete;
+        ActorScope& operator=(const ActorScope&) = delete;
+
+    private:
+        Engine& e_;
+        DisplayObject* before_;
+    };
     void stopAllAudio();
     void setVolume(float v);
     float volume() const { return volume_; }
@@ -165,6 +181,7 @@ private:
     StringTable strings_;
     FrameQueue frames_;
     int busy_ = 0;
+    DisplayObject* actor_ = nullptr;
     PlatformServices defaultPlatform_;
     NullAudio nullAudio_;
     PlatformServices* platform_ = &defaultPlatform_;

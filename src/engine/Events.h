@@ -31,7 +31,8 @@ struct InputEvent {
 using Listener = std::function<void(const InputEvent&)>;
 using ListenerId = std::uint32_t;
 
-enum class Key : std::uint8_t { Back, Menu, Search, Other };
+// FullScreen: the desktop's keys that switch full screen (F11, Alt+Enter).
+enum class Key : std::uint8_t { Back, Menu, Search, FullScreen, Other };
 
 struct KeyEvent {
     Key key = Key::Other;

@@ -27,6 +27,7 @@ void FrameQueue::drain(Engine& e) {
         Entry entry = std::move(entries_[head_++]);
         std::shared_ptr<DisplayObject> obj = entry.clip.lock();
         if (!obj || obj->disposed()) continue;
+        Engine::ActorScope as(e, obj.get());
         if (entry.call) {
             // A clip that went to the pool, or came back from it as a new instance, is no longer the
             // owner the call was meant for.

@@ -87,6 +87,14 @@ bool Scheduler::timerRunning(TimerId id) const {
     return false;
 }
 
+void Scheduler::runAs(DisplayObject* owner, const std::function<void()>& fn) {
+    if (!actor_) return fn();
+    DisplayObject* before = *actor_;
+    *actor_ = owner;
+    fn();
+    *actor_ = before;
+}
+
 void Scheduler::runTickHandlers() {
     // Handlers added while these run start on the next tick.
     const std::size_t n = handlers_.size();
@@ -94,7 +102,7 @@ void Scheduler::runTickHandlers() {
         auto owner = handlers_[i].owner.lock();
         if (!owner || owner->disposed() || !owner->onStage()) continue;
         Fn fn = handlers_[i].fn;
-        (*fn)();
+        runAs(owner.get(), *fn);
         if (settle_) settle_();
     }
     handlers_.erase(std::remove_if(handlers_.begin(), handlers_.end(), [](const HandlerE& h) { return dead(h.owner); }),
@@ -131,7 +139,7 @@ void Scheduler::runTimers(double nowMs) {
         timers_[i].next += timers_[i].period;
         if (timers_[i].next < nowMs) timers_[i].next = nowMs + timers_[i].period;  // never fire in bursts
         Fn fn = timers_[i].fn;
-        (*fn)();
+        runAs(owner.get(), *fn);
         if (settle_) settle_();
     }
     timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const TimerE& t) { return dead(t.owner); }),

@@ -39,6 +39,8 @@ public:
 
     // Called after every handler and timer callback, so that what each one queued runs before the next.
     void setSettle(std::function<void()> fn) { settle_ = std::move(fn); }
+    // Where the engine keeps the object whose code runs now: a handler or a timer runs as its owner.
+    void setActorSlot(DisplayObject** slot) { actor_ = slot; }
 
     // The phases of one tick, in the order the engine calls them.
     void runTickHandlers();
@@ -73,6 +75,9 @@ private:
     };
     TimerE* findTimer(TimerId id);
     std::function<void()> settle_;
+    DisplayObject** actor_ = nullptr;
+    // Runs `fn` as `owner`'s code.
+    void runAs(DisplayObject* owner, const std::function<void()>& fn);
     std::vector<TweenE> tweens_;
     std::vector<HandlerE> handlers_;
     std::vector<TimerE> timers_;

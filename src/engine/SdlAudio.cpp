@@ -28,7 +28,7 @@ SdlAudio::~SdlAudio() {
     Mix_Quit();
 }
 
-void SdlAudio::play(const std::string& rel, int plays) {
+void SdlAudio::play(const std::string& rel, int plays, float pan) {
     if (!open_ || rel.empty() || rel[0] == '/' || rel.find("..") != std::string::npos) return;
     auto it = chunks_.find(rel);
     if (it == chunks_.end()) {
@@ -40,12 +40,24 @@ void SdlAudio::play(const std::string& rel, int plays) {
     }
     Mix_Chunk* c = it->second;
     const int loops = plays > 1 ? plays - 1 : 0;
-    if (Mix_PlayChannel(-1, c, loops) < 0 && channels_ < kMaxChannels) {
+    int channel = Mix_GroupAvailable(-1);
+    if (channel < 0 && channels_ < kMaxChannels) {
         // Every channel is busy: grow, so that a new cue never cuts another one, up to a bound
         // that a burst of taps cannot push the mixer past.
         channels_ = Mix_AllocateChannels(std::min(channels_ * 2, kMaxChannels));
-        Mix_PlayChannel(-1, c, loops);
+        channel = Mix_GroupAvailable(-1);
     }
+    if (channel < 0) return;
+    // The channel is set before it starts, and every time: it may have played a panned cue before.
+    const PanLevels lv = panLevels(pan);
+    Mix_SetPanning(channel, lv.left, lv.right);
+    Mix_PlayChannel(channel, c, loops);
+}
+
+PanLevels panLevels(float pan) {
+    const float p = pan >= -1.0f && pan <= 1.0f ? pan : 0.0f;  // NaN too
+    const auto level = [](float k) { return static_cast<std::uint8_t>(std::lround(255.0f * k)); };
+    return {level(p > 0 ? 1.0f - p : 1.0f), level(p < 0 ? 1.0f + p : 1.0f)};
 }
 
 void SdlAudio::stopAll() {

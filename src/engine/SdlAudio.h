@@ -2,6 +2,7 @@
 // its own playback; a missing or damaged file plays nothing, and is looked for again when next played.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -11,12 +12,19 @@ struct Mix_Chunk;
 
 namespace eng {
 
+// The mixer's left and right levels (0 to 255) for a pan from -1 (left) to 1 (right): the side the
+// sound leans to stays full, the other one fades; a pan outside that range plays centred.
+struct PanLevels {
+    std::uint8_t left, right;
+};
+PanLevels panLevels(float pan);
+
 class SdlAudio : public AudioBackend {
 public:
     // False when no audio device could be opened; the mixer's message is then in `error`.
     bool open(const std::string& soundRoot, std::string& error);
     ~SdlAudio() override;
-    void play(const std::string& rel, int plays) override;
+    void play(const std::string& rel, int plays, float pan) override;
     void stopAll() override;
     void setVolume(float v) override;
 

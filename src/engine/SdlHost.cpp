@@ -64,7 +64,11 @@ struct SdlHost::Impl {
     bool cursorShown = true;
     static constexpr Uint32 kHideCursorMs = 3000;
 
-    bool fullscreen() const { return win && (SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+    bool headlessFullscreen = false;
+    bool fullscreen() const {
+        if (opts.headless) return headlessFullscreen;
+        return win && (SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    }
     // Remembers the windowed place and size; full screen says nothing about them.
     void noteWindow() {
         if (!win || opts.headless || fullscreen()) return;
@@ -77,9 +81,14 @@ struct SdlHost::Impl {
         windowState.fullscreen = fullscreen();
         saveWindowState(opts.windowStateFile, windowState);
     }
-    void toggleFullscreen() {
+    void setFullscreen(bool on) {
+        if (opts.headless) {
+            headlessFullscreen = on;
+            return;
+        }
+        if (on == fullscreen()) return;
         noteWindow();
-        SDL_SetWindowFullscreen(win, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        SDL_SetWindowFullscreen(win, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         redraw = true;
         showCursor(true);
         saveWindow();
@@ -141,6 +150,7 @@ bool SdlHost::init(Engine& engine, const HostOptions& opts, std::string& error) 
     WindowState& ws = I.windowState;
     if (!opts.headless && !opts.windowStateFile.empty()) ws = loadWindowState(opts.windowStateFile);
     if (opts.headless) ws = WindowState{}, ws.w = std::max(opts.headlessW, 1), ws.h = std::max(opts.headlessH, 1);
+    I.headlessFullscreen = opts.headless && opts.fullscreen;
     if (opts.headless) flags |= SDL_WINDOW_HIDDEN;
     else flags |= SDL_WINDOW_RESIZABLE | (opts.fullscreen || ws.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     const int wx = ws.placed ? ws.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
@@ -270,9 +280,10 @@ bool SdlHost::pumpEvents() {
             }
             case SDL_KEYDOWN:
                 if (ev.key.repeat) break;
-                // F11 and Alt+Enter are the desktop's full-screen keys; the game never hears them.
+                // F11 and Alt+Enter are the desktop's full-screen keys; the game decides, since the
+                // child lock may keep a child in full screen.
                 if (isFullscreenKey(ev.key.keysym.sym, ev.key.keysym.mod)) {
-                    if (!I.opts.headless) I.toggleFullscreen();
+                    I.eng->key(Key::FullScreen);
                     break;
                 }
                 if (const std::optional<Key> k = keyFromSdl(ev.key.keysym.sym)) I.eng->key(*k);
@@ -336,6 +347,10 @@ void SdlHost::setKeepAwake(bool on) {
 void SdlHost::quit() { impl_->quit = true; }
 
 bool SdlHost::openUrl(const std::string& url) { return launchBrowser(url); }
+
+bool SdlHost::fullscreen() const { return impl_->fullscreen(); }
+
+void SdlHost::setFullscreen(bool on) { impl_->setFullscreen(on); }
 
 std::string SdlHost::deviceLanguage() { return languageCodeFromLocale(localeFromEnvironment()); }
 

@@ -64,6 +64,9 @@ public:
     static float qualityScale(int q) { return q == 1 ? 0.5f : q == 2 ? 0.75f : 1.0f; }
     void quit() override;
     bool openUrl(const std::string& url) override;
+    // Headless runs have no window; they keep the state, so that scripts can follow it.
+    bool fullscreen() const override;
+    void setFullscreen(bool on) override;
     std::string deviceLanguage() override;
 
     bool quitRequested() const override;
@@ -96,7 +99,8 @@ Point windowToStage(float x, float y, int windowW, int windowH, int pixelW, int 
 
 // The engine key an SDL key code stands for; none for a key the game does not listen to.
 std::optional<Key> keyFromSdl(std::int32_t sdlKeycode);
-// F11, or Enter with Alt held: the desktop's keys for switching full screen, which the game never hears.
+// F11, or Enter with Alt held: the desktop's keys for switching full screen, which reach the game as
+// Key::FullScreen (the child lock may keep a child in full screen).
 bool isFullscreenKey(std::int32_t sdlKeycode, std::uint16_t sdlModifiers);
 
 // Opens `url` in the system browser through an argument list (never a shell). Only http and https.

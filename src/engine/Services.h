@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,15 +16,15 @@ namespace eng {
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
-    // plays = 1 for once; 9999 for an ambiance.
-    virtual void play(const std::string& relPath, int plays) = 0;
+    // plays = 1 for once; 9999 for an ambiance. `pan` from -1 (all left) to 1 (all right), 0 centred.
+    virtual void play(const std::string& relPath, int plays, float pan) = 0;
     virtual void stopAll() = 0;
     virtual void setVolume(float v) = 0;
 };
 
 class NullAudio : public AudioBackend {
 public:
-    void play(const std::string&, int) override {}
+    void play(const std::string&, int, float) override {}
     void stopAll() override {}
     void setVolume(float) override {}
 };
@@ -34,8 +35,9 @@ public:
     struct Entry {
         std::string path;
         int plays;
+        float pan;
     };
-    void play(const std::string& p, int plays) override { played.push_back({p, plays}); }
+    void play(const std::string& p, int plays, float pan) override { played.push_back({p, plays, pan}); }
     void stopAll() override { ++stops; }
     void setVolume(float v) override { volume = v; }
     std::vector<Entry> played;
@@ -53,6 +55,13 @@ public:
     virtual void quit() {}
     // Opens a web page in the system browser. Returns false when it could not be handed over.
     virtual bool openUrl(const std::string&) { return false; }
+    // The calendar time in seconds, for what must outlast a run (the play time kept across a restart).
+    virtual double wallClockSeconds() {
+        return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    }
+    // The window in full screen, where the platform has windows.
+    virtual bool fullscreen() const { return false; }
+    virtual void setFullscreen(bool) {}
     // The interface language as the host reports it, already mapped to one of the game's codes
     // when it is one of them ("de", "zh-CN", "thai", ...), else the host's own code.
     virtual std::string deviceLanguage() { return "en"; }
@@ -67,6 +76,8 @@ public:
     void setFrame(long f) { frame_ = f; }
     // {"frame":F,"type":TYPE,KEY:VALUE}
     void event(std::string_view type, std::string_view key, std::string_view value);
+    // The same with a number after it: {"frame":F,"type":TYPE,KEY:VALUE,NUMKEY:NUMBER}
+    void event(std::string_view type, std::string_view key, std::string_view value, std::string_view numKey, double number);
 
 private:
     std::FILE* file_ = nullptr;

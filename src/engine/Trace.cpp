@@ -87,4 +87,15 @@ void Trace::event(std::string_view type, std::string_view key, std::string_view 
     std::fflush(file_);  // a crash must not lose the lines that explain it
 }
 
+void Trace::event(std::string_view type, std::string_view key, std::string_view value, std::string_view numKey,
+                  double number) {
+    if (!file_) return;
+    char num[32];
+    std::snprintf(num, sizeof num, "%.3g", number == 0 ? 0.0 : number);  // no "-0"
+    std::string line = "{\"frame\":" + std::to_string(frame_) + ",\"type\":\"" + jsonEscape(type) + "\",\"" +
+                       jsonEscape(key) + "\":\"" + jsonEscape(value) + "\",\"" + jsonEscape(numKey) + "\":" + num + "}\n";
+    std::fwrite(line.data(), 1, line.size(), file_);
+    std::fflush(file_);
+}
+
 }  // namespace eng

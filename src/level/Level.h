@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Clip.h"
+#include "level/Hint.h"
 
 // One candidate list of a level: paths of instance names from the scene, in draw order.
 struct CandidateList {
@@ -40,6 +41,12 @@ public:
     // The scene objects a list names; a path the art lacks is left out and logged.
     std::vector<eng::DisplayObject*> Resolve(const std::vector<std::string>& paths);
 
+    // What the hint speaks for, nullptr once there is nothing left to find: in levels 1 to 15 the
+    // Zibou drawn for this visit until he is found; in the bonus level the swimmer not found yet
+    // that stands nearest the middle of the screen. `cue` is its giggle.
+    eng::DisplayObject* HintTarget(std::string_view& cue);
+    const HintClock& Hint() const { return hint_; }
+
 protected:
     // Runs once per scene, after its first frame's actions: the draws, then SetUpLevel.
     void onFirstFrame() override { SetUp(); }
@@ -56,5 +63,9 @@ protected:
 
 private:
     void Draw(const std::vector<eng::DisplayObject*>& list);
+    // One tick of the hint: it counts while the parents' switch is on, the game is in front and no
+    // pop-up is open.
+    void HintTick();
     int number_;
+    HintClock hint_;
 };

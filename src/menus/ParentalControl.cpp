@@ -110,7 +110,7 @@ void ParentalControl::ParentalControlSuccess() {
     const std::string opens = ParentalControlActionType;
     Game* g = onStage() ? Game::Of(*this) : nullptr;
     ParentalControlQuit();
-    if (g && opens == kOpensOptions) g->LoadMenuOptions();
+    if (g) g->GrownUpPassed(opens);
 }
 
 void ParentalControl::ParentalControlFail() {

@@ -8,6 +8,7 @@
 #include "menus/Logo.h"
 #include "menus/MenuMain.h"
 #include "menus/MenuOptions.h"
+#include "menus/MenuParents.h"
 #include "menus/MenuSelection.h"
 #include "shell/Effects.h"
 #include "shell/HomeButton.h"
@@ -47,6 +48,7 @@ void RegisterGameClasses(eng::Registry& r) {
     r.add<MenuSelectionTransition>("MenuSelectionTransition");
     RegisterScreenClasses(r);
     RegisterOptionsClasses(r);
+    RegisterParentsClasses(r);
 }
 
 void AddAssetRules(std::vector<AssetRule> rules) {

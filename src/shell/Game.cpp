@@ -1,12 +1,16 @@
 #include "shell/Game.h"
 
+#include <cmath>
+
 #include "engine/Engine.h"
+#include "menus/ParentalControl.h"
 #include "shell/SoundControl.h"
 #include "shell/Refreshable.h"
 #include "shell/Transitions.h"
 
 using eng::Clip;
 using eng::Prop;
+using eng::Value;
 
 namespace {
 std::shared_ptr<Clip> makeLayer(eng::Engine& e, const char* name) {
@@ -18,6 +22,7 @@ std::shared_ptr<Clip> makeLayer(eng::Engine& e, const char* name) {
 }  // namespace
 
 Game::Game(eng::Engine& e, Config cfg) : Clip(e, nullptr), cfg_(std::move(cfg)) {
+    kioskLock_ = cfg_.kiosk;
     setCreatedClass("Game");
     setName("Game");
     // The platform tag is fixed when the app is built; this desktop build is neither of the two
@@ -44,6 +49,11 @@ void Game::Start(int startLevel) {
     Load();
     // The quality saved from the options screen holds unless this run asked for another.
     e.platform().setQuality(cfg_.quality ? cfg_.quality : LoadQuality());
+    SoundControl::SetPositional(LoadPositionalSound());
+    // The play time of a run that ended a short while ago goes on; a longer break starts afresh.
+    if (const eng::Value* at = setting(kSlotPlayedAt); at && at->isNumber())
+        if (const double since = e.platform().wallClockSeconds() - at->asNumber(); since >= 0 && since <= kKeepPlayTimeS)
+            if (const eng::Value* ms = setting(kSlotPlayedMs); ms && ms->isNumber()) playedMs_ = ms->asNumber();
     addChild(ContainerMain);
     addChild(ContainerInterface);
     addChild(ContainerTransition);
@@ -55,6 +65,40 @@ void Game::Start(int startLevel) {
     e.onActivate([this] { GameActivate(); });
     e.onDeactivate([this] { GameDeactivate(); });
     e.onKey([this](eng::KeyEvent& k) { KeyDownFromMenu(k); });
+    e.scheduler().everyTick(std::static_pointer_cast<Game>(shared_from_this()), [this] { playTimeTick(); });
+}
+
+void Game::playTimeTick() {
+    if (!shown_ || LoadPlayTime() <= 0) return;
+    const bool wasUp = PlayTimeUp();
+    const double dt = 1000.0 / eng::Engine::kFps;
+    playedMs_ += dt;
+    unsavedMs_ += dt;
+    if (unsavedMs_ >= kSavePlayTimeEveryMs || PlayTimeUp() != wasUp) savePlayTime();
+}
+
+void Game::savePlayTime() {
+    unsavedMs_ = 0;
+    if (Value::List* r = record(); r && !r->empty() && (*r)[0].asList().size() > kSlotPlayedAt) {
+        Value::List& s = (*r)[0].list();
+        s[kSlotPlayedMs] = Value(std::round(playedMs_));
+        s[kSlotPlayedAt] = Value(engine().platform().wallClockSeconds());
+    }
+    flush();
+}
+
+bool Game::PlayTimeUp() const {
+    const int minutes = LoadPlayTime();
+    // Half a millisecond of slack: a tick is a third of one, summed up again and again.
+    return minutes > 0 && playedMs_ + 0.5 >= minutes * 60000.0;
+}
+
+void Game::ResetPlayTime() {
+    playedMs_ = 0;
+    savePlayTime();
+    // Zibou wakes up: the screen under him opens again.
+    for (std::size_t i = ContainerMain->numChildren(); i-- > 0;)
+        if (ContainerMain->childAt(i)->isA("Menu_Sleep")) ContainerMain->removeChildAt(i);
 }
 
 void Game::clearLayer(Clip& layer) {
@@ -103,6 +147,14 @@ void Game::LoadMenuOptions() {
     engine().trace().event("load", "screen", "MenuOptions");
 }
 
+void Game::LoadMenuParents() {
+    ClearMainContainer();
+    ClearInterfaceContainer();
+    ClearPopUpContainer();
+    place(*ContainerMain, engine().create("MenuParents"));
+    engine().trace().event("load", "screen", "MenuParents");
+}
+
 void Game::LoadMenuSelection() {
     ClearMainContainer();
     ClearInterfaceContainer();
@@ -119,6 +171,8 @@ void Game::LoadMenuSelection() {
         if (c && (c->isA("Bt_Level") || c->isA("Bt_LevelBonus")))
             if (auto* r = dynamic_cast<Refreshable*>(c)) r->Refresh();
     }
+    // Play time is up: Zibou falls asleep over the levels, and none opens until a grown-up says so.
+    if (PlayTimeUp()) place(*ContainerMain, engine().create("Menu_Sleep"));
 }
 
 void Game::LoadLevel(int n) {
@@ -167,6 +221,11 @@ bool Game::BonusLevelOpen() const {
 bool Game::mayStartTransition(int level) {
     // A second or third tap of an impatient finger would load the same screen again, each time afresh.
     if (TransitionPending()) return false;
+    if (level > 0 && PlayTimeUp()) {
+        // The level just played has finished; the next one waits for another day.
+        LoadTransitionToMenuSelection();
+        return false;
+    }
     if (level == kLevels && !BonusLevelOpen()) {
         engine().log("le niveau bonus est encore fermé");
         return false;
@@ -294,6 +353,7 @@ double Game::DebugClockMs() const { return debugClock_ ? debugClock_() : engine(
 void Game::QuitGame() { engine().platform().quit(); }
 
 void Game::GameActivate() {
+    shown_ = true;
     engine().platform().setKeepAwake(true);
     engine().setVolume(1.0f);
 }
@@ -301,13 +361,36 @@ void Game::GameActivate() {
 void Game::GameDeactivate() {
     engine().setVolume(0.0f);
     RetryPendingSave();
+    shown_ = false;
+    // Going to the background is often the last moment of a run: the time is kept with when it was.
+    if (LoadPlayTime() > 0) savePlayTime();
+    engine().setVolume(0.0f);
 }
 
 void Game::KeyDownFromMenu(eng::KeyEvent& k) {
     if (k.key == eng::Key::Back) {
         k.preventDefault();
-        LoadPopUp("PopUpQuit");
+        // A child at the keyboard finds Escape and then the big yes of the quit pop-up.
+        if (ChildLockOn()) AskGrownUp(kThenQuit);
+        else LoadPopUp("PopUpQuit");
+    } else if (k.key == eng::Key::FullScreen) {
+        eng::PlatformServices& p = engine().platform();
+        if (p.fullscreen() && ChildLockOn()) AskGrownUp(kThenWindowed);
+        else p.setFullscreen(!p.fullscreen());
     } else {
         SoundControl::StopAllSound();
     }
+}
+
+void Game::AskGrownUp(const std::string& then) {
+    LoadPopUp("ParentalControl");
+    eng::DisplayObject* p = ContainerPopUp->numChildren() ? ContainerPopUp->childAt(0) : nullptr;
+    if (auto* gate = dynamic_cast<ParentalControl*>(p)) gate->ParentalControlActionType = then;
+}
+
+void Game::GrownUpPassed(const std::string& then) {
+    if (then == ParentalControl::kOpensOptions) LoadMenuOptions();
+    else if (then == kThenQuit) LoadPopUp("PopUpQuit");
+    else if (then == kThenWindowed) engine().platform().setFullscreen(false);
+    else if (then == kThenWakeUp) ResetPlayTime();
 }

@@ -24,7 +24,15 @@ public:
         std::string dataDir;     // where the local store lives
         std::string stringsDir;  // folder of the string tables ("<code>/Peekwood_<code>.xml")
         int quality = 0;         // the drawing quality of this run (1 low, 2 medium, 3 best); 0: the saved one
+        // Whether the platform has a way out of the game for a child to stumble on (the desktop's
+        // Escape and full-screen keys): only there is the child lock offered.
+        bool childLockAvailable = true;
+        bool kiosk = false;  // the child lock on for this run, whatever the record says
     };
+
+    // The settings entry: the four first slots, then the parents' settings and the play time.
+    static constexpr std::size_t kSlotHint = 4, kSlotPan = 5, kSlotPlayTime = 6, kSlotChildLock = 7,
+                                 kSlotPlayedMs = 8, kSlotPlayedAt = 9, kSettingsSlots = 10;
 
     Game(eng::Engine& e, Config cfg);
     ~Game() override;
@@ -47,6 +55,8 @@ public:
     void LoadLogo();
     void LoadMenuMain();
     void LoadMenuOptions();
+    // The options' second page, for the parents' settings; like the options, without a transition.
+    void LoadMenuParents();
     void LoadMenuSelection();
     void LoadLevel(int n);
     void LoadLevelInterface();
@@ -83,7 +93,17 @@ public:
     std::string CheckOS() const { return TypeOS; }
     void GameActivate();
     void GameDeactivate();
+    // Whether the game is in front (between an activation and a deactivation).
+    bool Shown() const { return shown_; }
     void KeyDownFromMenu(eng::KeyEvent& e);
+
+    // Opens the parental gate; a right answer then does `then`: "MenuOptions" opens the options,
+    // "PopUpQuit" the quit pop-up, "Windowed" leaves full screen. Any other goes nowhere.
+    void AskGrownUp(const std::string& then);
+    void GrownUpPassed(const std::string& then);
+    static constexpr const char* kThenQuit = "PopUpQuit";
+    static constexpr const char* kThenWindowed = "Windowed";
+    static constexpr const char* kThenWakeUp = "WakeUp";
 
     // The progress record.
     void Load();
@@ -112,6 +132,26 @@ public:
     // A record that could not be written is written again: at each screen change, when the game goes
     // to the background, and at exit.
     void RetryPendingSave();
+    // The parents' settings (entry 0, slots 4 to 7), behind the parental gate.
+    bool LoadHint() const;
+    bool LoadPositionalSound() const;
+    int LoadPlayTime() const;  // minutes: 0 (no end), 10, 20 or 30
+    bool LoadChildLock() const;
+    void SaveHint(bool on);
+    void SavePositionalSound(bool on);
+    void SavePlayTime(int minutes);
+    void SaveChildLock(bool on);
+    // Play time: counted while the game is in front and a limit is chosen, kept in the record (slots 8
+    // and 9) so that a restart within kKeepPlayTimeS goes on counting. Once it is up, no level
+    // opens, and the level selection shows Zibou asleep until a grown-up passes the gate.
+    double PlayedMs() const { return playedMs_; }
+    bool PlayTimeUp() const;
+    void ResetPlayTime();
+    static constexpr double kKeepPlayTimeS = 600;
+    static constexpr double kSavePlayTimeEveryMs = 10000;
+    // The lock in force: the saved switch or the command line's, where the platform has one.
+    bool ChildLockOn() const;
+    bool ChildLockAvailable() const { return cfg_.childLockAvailable; }
 
     // Loads the string table of a language; a code outside the game's fourteen loads nothing.
     void LoadLanguageTexts(const std::string& code);
@@ -126,7 +166,11 @@ private:
     const eng::Value::List* record() const;
     eng::Value::List freshRecord();
     // Brings a stored record of another shape back to the reset shape, keeping every valid value.
-    bool repair(const eng::Value& stored, eng::Value::List& out);
+    // Grown: a record of the time before the parents' settings, which only lacks them.
+    enum class Mend { Same, Grown, Damaged };
+    Mend repair(const eng::Value& stored, eng::Value::List& out);
+    const eng::Value* setting(std::size_t slot) const;
+    void saveSetting(std::size_t slot, eng::Value v);
     void flush();
     // An effect clip at a point, turned at random, over the screen.
     void burst(const char* effect, float x, float y);
@@ -134,5 +178,10 @@ private:
     void iconPop(const char* guiClass, const char* iconName, float from, float to);
 
     Config cfg_;
+    bool kioskLock_ = false;
+    bool shown_ = true;
+    double playedMs_ = 0, unsavedMs_ = 0;
+    void playTimeTick();
+    void savePlayTime();
     double (*debugClock_)() = nullptr;
 };

@@ -1,7 +1,7 @@
 // The progress record: one list under the key SavedData, read and written only through Game.
-// Entry 0 holds the settings (reserved flag, Zibou count, quality, language), entries 1 to 15 four
-// flags per level and entry 16 the bonus level's five flags. Every writer, the reset included,
-// flushes at once.
+// Entry 0 holds the settings (reserved flag, Zibou count, quality, language, then the parents'
+// settings and the play time counted so far), entries 1 to 15 four flags per level and entry 16 the
+// bonus level's five flags. Every writer, the reset included, flushes at once.
 #include <array>
 #include <cmath>
 #include <limits>
@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "shell/Game.h"
+#include "shell/SoundControl.h"
 
 using eng::Value;
 
@@ -17,7 +18,11 @@ namespace {
 const std::array<const char*, 14> kCodes = {"de", "en", "es", "fr", "it", "ja", "ko", "zh-CN",
                                             "hi", "ms", "nl", "pt", "ru", "thai"};
 
-int slotsOf(int entry) { return entry == 0 ? 4 : entry == 16 ? 5 : 4; }
+// Entry 0 had four slots before the parents' settings came; a record of that shape is read as it is,
+// the new slots taking their reset values.
+constexpr std::size_t kOldSettingsSlots = 4;
+
+int slotsOf(int entry) { return entry == 0 ? Game::kSettingsSlots : entry == 16 ? 5 : 4; }
 
 // A stored number as an int, or nothing when it is not a whole number that an int can hold.
 std::optional<int> toInt(const Value& v) {
@@ -35,13 +40,25 @@ bool isCount(const Value& v) {
     return v.isNumber() && std::isfinite(d) && std::trunc(d) == d && d >= 0 && d <= 9007199254740992.0;
 }
 
+bool isMinutes(const Value& v) {
+    const std::optional<int> m = toInt(v);
+    return m && (*m == 0 || *m == 10 || *m == 20 || *m == 30);
+}
+
 bool slotTypeOk(std::size_t entry, std::size_t slot, const Value& v) {
     if (entry != 0) return v.isBool();
     switch (slot) {
         case 0: return v.isBool();
         case 1: return isCount(v);
         case 2: return toInt(v).has_value();
-        default: return v.isText();
+        case 3: return v.isText();
+        case Game::kSlotHint:
+        case Game::kSlotPan:
+        case Game::kSlotChildLock: return v.isBool();
+        case Game::kSlotPlayTime: return isMinutes(v);
+        case Game::kSlotPlayedMs: return isCount(v);
+        case Game::kSlotPlayedAt: return v.isNumber() && std::isfinite(v.asNumber());
+        default: return false;
     }
 }
 
@@ -86,7 +103,8 @@ Value::List Game::freshRecord() {
     std::string code = engine().platform().deviceLanguage();
     if (code == "en" || !IsLanguageCode(code)) code = "en";
     Value::List rec;
-    rec.push_back(Value::List{Value(true), Value(0), Value(3), Value(code)});
+    rec.push_back(Value::List{Value(true), Value(0), Value(3), Value(code), Value(false), Value(true), Value(0),
+                              Value(false), Value(0), Value(0)});
     for (int level = 1; level <= 15; ++level) rec.push_back(Value::List(4, Value(false)));
     rec.push_back(Value::List(5, Value(false)));
     return rec;
@@ -98,6 +116,7 @@ void Game::ResetDatas() {
     Value::List rec = freshRecord();
     const std::string code = rec[0].asList()[3].asText();
     _cookie->set(kRecordKey, Value(std::move(rec)));
+    SoundControl::SetPositional(true);
     LoadLanguageTexts(code);
     engine().log("les datas ont été réinitialisé!");
     // An erase is a write like any other: waiting for the game to close could lose it, or bring the
@@ -105,9 +124,10 @@ void Game::ResetDatas() {
     flush();
 }
 
-bool Game::repair(const Value& stored, Value::List& out) {
+Game::Mend Game::repair(const Value& stored, Value::List& out) {
     out = freshRecord();
     bool changed = !stored.isList() || stored.asList().size() != out.size();
+    bool grown = false;  // only the settings that came later are missing
     const Value::List& in = stored.asList();
     for (std::size_t e = 0; e < out.size(); ++e) {
         if (e >= in.size() || !in[e].isList()) {
@@ -116,15 +136,18 @@ bool Game::repair(const Value& stored, Value::List& out) {
         }
         const Value::List& src = in[e].asList();
         Value::List& dst = out[e].list();
-        if (src.size() != static_cast<std::size_t>(slotsOf(static_cast<int>(e)))) changed = true;
+        const std::size_t want = static_cast<std::size_t>(slotsOf(static_cast<int>(e)));
+        const bool older = e == 0 && src.size() >= kOldSettingsSlots && src.size() < want;
+        if (older) grown = true;
+        else if (src.size() != want) changed = true;
         for (std::size_t s = 0; s < dst.size(); ++s) {
             // A value of the slot's own type is kept; anything else takes the reset value.
             const bool ok = s < src.size() && slotTypeOk(e, s, src[s]);
             if (ok) dst[s] = src[s];
-            else changed = true;
+            else if (!(older && s >= src.size())) changed = true;
         }
     }
-    return changed;
+    return changed ? Mend::Damaged : grown ? Mend::Grown : Mend::Same;
 }
 
 void Game::Load() {
@@ -143,7 +166,13 @@ void Game::Load() {
     }
     e.log("les datas existent déjà!");
     Value::List fixed;
-    if (repair(*stored, fixed)) {
+    const Mend mend = repair(*stored, fixed);
+    if (mend == Mend::Grown) {
+        // A record from before the parents' settings: nothing is wrong with it, it only gains them.
+        _cookie->set(kRecordKey, Value(std::move(fixed)));
+        e.log("les datas reçoivent les réglages des parents");
+        flush();
+    } else if (mend == Mend::Damaged) {
         // Another shape would crash the readers: keep the file as it was, then mend the record.
         const std::string copy = _cookie->keepCopy("damaged");
         _cookie->set(kRecordKey, Value(std::move(fixed)));
@@ -213,3 +242,62 @@ void Game::AddZibouCount() {
     }
     flush();
 }
+
+const Value* Game::setting(std::size_t slot) const {
+    const Value::List* r = record();
+    if (!r || r->empty() || (*r)[0].asList().size() <= slot) return nullptr;
+    return &(*r)[0].asList()[slot];
+}
+
+void Game::saveSetting(std::size_t slot, Value v) {
+    if (Value::List* r = record(); r && !r->empty()) {
+        Value::List& s = (*r)[0].list();
+        if (s.size() > slot) s[slot] = std::move(v);
+    }
+    flush();
+}
+
+bool Game::LoadHint() const {
+    const Value* v = setting(kSlotHint);
+    return v && v->isBool() && v->asBool();
+}
+
+bool Game::LoadPositionalSound() const {
+    const Value* v = setting(kSlotPan);
+    return !v || !v->isBool() || v->asBool();
+}
+
+int Game::LoadPlayTime() const {
+    const Value* v = setting(kSlotPlayTime);
+    return v && isMinutes(*v) ? *toInt(*v) : 0;
+}
+
+bool Game::LoadChildLock() const {
+    const Value* v = setting(kSlotChildLock);
+    return v && v->isBool() && v->asBool();
+}
+
+void Game::SaveHint(bool on) { saveSetting(kSlotHint, Value(on)); }
+
+void Game::SavePositionalSound(bool on) {
+    saveSetting(kSlotPan, Value(on));
+    SoundControl::SetPositional(on);
+}
+
+void Game::SavePlayTime(int minutes) {
+    if (minutes != 10 && minutes != 20 && minutes != 30) minutes = 0;
+    // A new choice starts a new stretch of play.
+    playedMs_ = 0;
+    unsavedMs_ = 0;
+    if (Value::List* r = record(); r && !r->empty() && (*r)[0].asList().size() > kSlotPlayedAt)
+        (*r)[0].list()[kSlotPlayedMs] = Value(0);
+    saveSetting(kSlotPlayTime, Value(minutes));
+}
+
+void Game::SaveChildLock(bool on) {
+    // Turning the lock off also ends the one that the command line set for this run.
+    if (!on) kioskLock_ = false;
+    saveSetting(kSlotChildLock, Value(on));
+}
+
+bool Game::ChildLockOn() const { return cfg_.childLockAvailable && (kioskLock_ || LoadChildLock()); }

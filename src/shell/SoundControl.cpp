@@ -1,9 +1,12 @@
 #include "shell/SoundControl.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 
 namespace {
 eng::Engine* g_engine = nullptr;
+bool g_positional = true;
 
 struct Family {
     const char* stem;
@@ -68,8 +71,21 @@ std::string SoundControl::SoundPath(std::string_view cue) { return "Sound/" + st
 std::string SoundControl::MusicPath(std::string_view name) { return "Music/" + std::string(name) + ".mp3"; }
 std::string SoundControl::AmbiancePath(int n) { return "Ambiance/Amb_" + std::to_string(n) + ".mp3"; }
 
+void SoundControl::SetPositional(bool on) { g_positional = on; }
+
+float SoundControl::PanOf(const eng::DisplayObject* actor) {
+    if (!actor) return 0;
+    bool inLevel = false;
+    for (const eng::DisplayObject* p = actor->parent(); p && !inLevel; p = p->parent()) inLevel = p->isA("Level");
+    if (!inLevel) return 0;
+    const eng::Rect b = actor->stageBounds();
+    const float x = b.w > 0 ? b.x + b.w / 2 : actor->localToGlobal({0, 0}).x;
+    const float half = actor->engine().stageWidth() / 2;
+    return std::clamp((x - half) / half, -1.0f, 1.0f) * kMaxPan;
+}
+
 void SoundControl::PlaySound(std::string_view cue) {
-    if (g_engine) g_engine->playAudio(SoundPath(cue), 1);
+    if (g_engine) g_engine->playAudio(SoundPath(cue), 1, g_positional ? PanOf(g_engine->actor()) : 0.0f);
 }
 
 void SoundControl::PlayRandomSound(const std::vector<std::string_view>& cues) {

@@ -1,5 +1,8 @@
-// SoundControl: the one place where sound files are played. Static operations with no state of their
-// own: every call starts a new, independent playback by file name, and the only stop is StopAllSound.
+// SoundControl: the one place where sound files are played. Static operations: every call starts a
+// new, independent playback by file name, and the only stop is StopAllSound. A cue played by a thing
+// of a level scene (scenery, a friend, Zibou) leans gently towards that thing's side of the stage, so
+// that a child hears where it is; music, ambiances and the menus' cues stay centred. The one piece of
+// state is the parents' switch that turns the leaning off.
 #pragma once
 
 #include <string>
@@ -7,6 +10,7 @@
 #include <vector>
 
 namespace eng {
+class DisplayObject;
 class Engine;
 }
 
@@ -20,6 +24,14 @@ public:
     static void PlayMusic(std::string_view name);                      // "Music/<name>.mp3", once
     static void PlayAmbiance(int number);                              // "Ambiance/Amb_<n>.mp3", 9999 plays
     static void StopAllSound();
+
+    // The parents' switch: whether cues lean towards where their thing stands (on unless turned off).
+    static void SetPositional(bool on);
+    // At most this far to one side, at the stage's edges; centred in the middle.
+    static constexpr float kMaxPan = 0.35f;
+    // The pan of a cue played by `actor`'s code: by the stage x of its middle when it is a thing of a
+    // level scene, else 0. The switch is not looked at here.
+    static float PanOf(const eng::DisplayObject* actor);
 
     static std::string SoundPath(std::string_view cue);
     static std::string MusicPath(std::string_view name);

@@ -106,6 +106,23 @@ with tempfile.TemporaryDirectory() as d:
     if texts.get("ZibouCount") != "0/15":
         failures.append("level selection counters: exit %d, %s" % (code, texts or err))
 
+# --kiosk keeps a child at the keyboard in: Escape and the full-screen keys open the parental gate;
+# without it Escape opens the quit pop-up. The record does not take the run's lock.
+for args, expect in ((["--kiosk"], ["ParentalControl", "ParentalControl"]), ([], ["PopUpQuit"])):
+    checks += 1
+    with tempfile.TemporaryDirectory() as d:
+        trace = os.path.join(d, "t.jsonl")
+        script = os.path.join(d, "s.txt")
+        with open(script, "w") as f:
+            f.write("wait 10\nkey back\nwait 30\nkey fullscreen\nwait 30\n")
+        p = subprocess.run([binary, "--headless", "--data-dir", d, "--script", script, "--trace", trace] + args,
+                           capture_output=True, text=True, timeout=120)
+        popups = [json.loads(l)["popup"] for l in open(trace) if '"popup"' in l] if p.returncode == 0 else None
+        settings = json.load(open(os.path.join(d, "PeekwoodMemory.json")))["SavedData"][0] if p.returncode == 0 else []
+        if popups != expect or settings[7:8] != [False]:
+            failures.append("%s: exit %d, pop-ups %s, settings %s, stderr %r" % (args, p.returncode, popups, settings,
+                                                                               p.stderr[-300:]))
+
 # SIGINT and SIGTERM end a run cleanly: exit 0, with the record on disk.
 for sig in (signal.SIGTERM, signal.SIGINT):
     checks += 1

@@ -275,7 +275,7 @@ TEST(MenuOptions, ConfirmingTheEraseWritesTheFreshRecordToTheStoreAtOnce) {
     const eng::Value* onDisk = disk.get(Game::kRecordKey);
     ASSERT_NE(onDisk, nullptr);
     // Spelled as a Value: clang reads a list braced around one list as a copy of that list.
-    eng::Value::List fresh{eng::Value(eng::Value::List{true, 0, 3, "it"})};
+    eng::Value::List fresh{eng::Value(eng::Value::List{true, 0, 3, "it", false, true, 0, false, 0, 0})};
     for (int level = 1; level <= 15; ++level) fresh.push_back(eng::Value::List(4, eng::Value(false)));
     fresh.push_back(eng::Value::List(5, eng::Value(false)));
     EXPECT_EQ(eng::encodeValue(*onDisk), eng::encodeValue(eng::Value(fresh)));

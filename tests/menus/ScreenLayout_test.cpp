@@ -27,7 +27,7 @@ TEST(ScreenLayout, EveryButtonOfEveryScreenStandsWholeInsideTheFrame) {
     ShippedArtWorld w;
     std::string cut;
     int buttons = 0;
-    for (const char* screen : {"MenuMain", "MenuOptions", "MenuSelection", "GUI_Level", "GUI_Level_Bonus", "Level_Completed",
+    for (const char* screen : {"MenuMain", "MenuOptions", "MenuParents", "Menu_Sleep", "MenuSelection", "GUI_Level", "GUI_Level_Bonus", "Level_Completed",
                                "Level_Bonus_Completed"}) {
         auto s = w.place(screen);
         ASSERT_TRUE(s) << screen;

@@ -45,6 +45,9 @@ inline const char* kScreensArt = R"({"symbols":{
   "FX_Zibou_Complete": {"frames": 20},
   "LevelTransition": {"frames": 36}, "NextLevelTransition": {"frames": 36}, "MenuSelectionTransition": {"frames": 31},
   "Round": {"hit": {"circle": [0, 0, 40]}},
+  "Bt_Sleep_GrownUp": {"hit": {"circle": [0, 0, 40]}},
+  "Menu_Sleep": {"frames": 90, "labels": {"Yawn": 21, "Asleep": 51}, "hit": {"rect": [0, 0, 1024, 768]}, "layers": [
+     {"symbol": "Bt_Sleep_GrownUp", "name": "Bt_Sleep_GrownUp", "keys": [{"f": 1, "x": 930, "y": 672}]}]},
   "Bt_NextLevel": {"frames": 36, "hit": {"circle": [0, 0, 40]}},
   "Bt_ReloadCurrentLevel": {"hit": {"circle": [0, 0, 40]}},
   "Bt_ToMenuSelection2": {"hit": {"circle": [0, 0, 40]}},
@@ -103,7 +106,9 @@ struct ScreenWorld : GameWorld {
     std::string tracePath = (dir.path / "trace.jsonl").string();
     BrowserPlatform browser;
 
-    explicit ScreenWorld(const std::string& language = "en", int startLevel = 3) : GameWorld(kScreensArt) {
+    explicit ScreenWorld(const std::string& language = "en", int startLevel = 3, bool kioskRun = false)
+        : GameWorld(kScreensArt) {
+        kiosk = kioskRun;
         w.e.trace().open(tracePath);
         browser.language = language;
         start(dir.path.string(), language, startLevel);

@@ -15,9 +15,9 @@ namespace {
 const std::array<const char*, 14> kCodes = {"de", "en", "es", "fr", "it", "ja", "ko", "zh-CN",
                                             "hi", "ms", "nl", "pt", "ru", "thai"};
 
-// The ids in file order, with the English texts: the game's twenty, then the three that say why
-// progress is not being saved.
-const std::array<std::pair<const char*, const char*>, 23> kEnglish = {{
+// The ids in file order, with the English texts: the game's twenty, the three that say why
+// progress is not being saved, then the five of the parents' page.
+const std::array<std::pair<const char*, const char*>, 28> kEnglish = {{
     {"IDS_AUREVOIR_TITLE", "See you soon!"},
     {"IDS_BRAVO", "CONGRATULATIONS"},
     {"IDS_BT_MOREAPPS", "More Apps"},
@@ -41,6 +41,11 @@ const std::array<std::pair<const char*, const char*>, 23> kEnglish = {{
     {"IDS_SAVE_FAILED_FULL", "Progress is not being saved: the storage is full."},
     {"IDS_SAVE_FAILED_LOCKED", "Progress is not being saved: the game's folder cannot be written to."},
     {"IDS_SAVE_FAILED_OTHER", "Progress is not being saved: the device would not write it."},
+    {"IDS_PARENTS_TITLE", "For parents"},
+    {"IDS_PARENTS_HINT", "Hint: after a long search, Zibou giggles from his hiding place"},
+    {"IDS_PARENTS_PAN", "Sound comes from where things are"},
+    {"IDS_PARENTS_PLAYTIME", "Play time, then Zibou falls asleep"},
+    {"IDS_PARENTS_LOCK", "Child lock: quitting and leaving full screen ask a grown-up"},
 }};
 
 std::string tablePath(const std::string& code) {

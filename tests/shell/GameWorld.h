@@ -20,6 +20,11 @@ struct FakePlatform : eng::PlatformServices {
     void setKeepAwake(bool on) override { awake = on; }
     int quality = 0;  // the last quality asked for, 0 for none
     void setQuality(int q) override { quality = q; }
+    double wall = 1.8e9;  // the calendar clock, in seconds
+    double wallClockSeconds() override { return wall; }
+    bool full = false;  // the window in full screen
+    bool fullscreen() const override { return full; }
+    void setFullscreen(bool on) override { full = on; }
 };
 
 inline const char* kShellArt = R"({"symbols":{
@@ -50,6 +55,7 @@ struct GameWorld {
     TestWorld w;
     FakePlatform platform;
     std::shared_ptr<Game> game;
+    bool kiosk = false, childLockAvailable = true;  // read by start
 
     explicit GameWorld(const char* art = kShellArt) : w(art) {}
 
@@ -61,7 +67,10 @@ struct GameWorld {
         RegisterGameClasses(w.e.registry());
         RegisterSceneryClasses(w.e.registry());
         RegisterLevelClasses(w.e.registry());
-        game = std::make_shared<Game>(w.e, Game::Config{dataDir, "", quality});
+        Game::Config cfg{dataDir, "", quality};
+        cfg.kiosk = kiosk;
+        cfg.childLockAvailable = childLockAvailable;
+        game = std::make_shared<Game>(w.e, cfg);
         w.e.setRoot(game);
         game->Start(startLevel);
     }

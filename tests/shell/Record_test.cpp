@@ -8,6 +8,13 @@
 #include "shell/GameWorld.h"
 
 namespace {
+// The settings entry as a reset leaves it, after its first four slots: no hint, sound from where
+// things are, no end of play time, no child lock, no play time counted.
+eng::Value::List settings(double count, int quality, const std::string& language) {
+    return {eng::Value(true), eng::Value(count), eng::Value(quality), eng::Value(language), eng::Value(false),
+            eng::Value(true), eng::Value(0), eng::Value(false), eng::Value(0), eng::Value(0)};
+}
+
 eng::Value::List onDisk(const std::filesystem::path& dir) {
     eng::LocalStore s(dir.string(), "PeekwoodMemory");
     const eng::Value* v = s.get("SavedData");
@@ -28,7 +35,7 @@ TEST(Record, FirstRunCreatesTheResetRecordWithTheDeviceLanguage) {
         // Never written by a writer, it is still on disk once the game has closed.
         auto rec = onDisk(d.path);
         ASSERT_EQ(rec.size(), 17u) << device;
-        EXPECT_EQ(rec[0].asList(), (eng::Value::List{eng::Value(true), eng::Value(0), eng::Value(3), eng::Value(expected)}));
+        EXPECT_EQ(rec[0].asList(), settings(0, 3, expected));
         for (int i = 1; i <= 15; ++i) EXPECT_EQ(rec[static_cast<std::size_t>(i)].asList(), eng::Value::List(4, eng::Value(false)));
         EXPECT_EQ(rec[16].asList(), eng::Value::List(5, eng::Value(false)));
     }
@@ -49,7 +56,7 @@ TEST(Record, EveryWriterFlushesAtOnce) {
     ASSERT_EQ(rec.size(), 17u);
     EXPECT_EQ(rec[10].asList(), (eng::Value::List{eng::Value(true), eng::Value(false), eng::Value(false), eng::Value(true)}));
     EXPECT_TRUE(rec[16].asList()[4].asBool());
-    EXPECT_EQ(rec[0].asList(), (eng::Value::List{eng::Value(true), eng::Value(2), eng::Value(1), eng::Value("ru")}));
+    EXPECT_EQ(rec[0].asList(), settings(2, 1, "ru"));
     EXPECT_TRUE(g.game->LoadData(16, 4));
     EXPECT_TRUE(g.game->LoadBonusClef(10));
     EXPECT_FALSE(g.game->LoadBonusCoeur(10));
@@ -165,7 +172,7 @@ TEST(Record, OneDamagedSlotCostsThatSlotOnly) {
         // The mended record is what lands on disk, in the shape a fresh one has.
         auto rec = onDisk(d.path);
         ASSERT_EQ(rec.size(), 17u) << c.why;
-        EXPECT_EQ(rec[0].asList(), (eng::Value::List{eng::Value(true), eng::Value(c.count), eng::Value(c.quality), eng::Value("fr")}))
+        EXPECT_EQ(rec[0].asList(), settings(c.count, c.quality, "fr"))
             << c.why;
         EXPECT_EQ(rec[5].asList(), (eng::Value::List{eng::Value(c.heart5), eng::Value(c.heart5), eng::Value(false), eng::Value(false)}))
             << c.why;
@@ -184,7 +191,7 @@ TEST(Record, AnEraseIsOnDiskBeforeTheGameCloses) {
     g.game->ResetDatas();
     auto rec = onDisk(d.path);  // the game still runs
     ASSERT_EQ(rec.size(), 17u);
-    EXPECT_EQ(rec[0].asList(), (eng::Value::List{eng::Value(true), eng::Value(0), eng::Value(3), eng::Value("it")}));
+    EXPECT_EQ(rec[0].asList(), settings(0, 3, "it"));
     for (int i = 1; i <= 15; ++i) EXPECT_EQ(rec[static_cast<std::size_t>(i)].asList(), eng::Value::List(4, eng::Value(false))) << i;
     EXPECT_EQ(rec[16].asList(), eng::Value::List(5, eng::Value(false)));
 }
@@ -296,4 +303,72 @@ TEST(Record, TheRunDrawsAtTheSavedQualityUnlessItAsksForAnother) {
         EXPECT_EQ(g.platform.quality, c.drawn);
         EXPECT_EQ(g.game->LoadQuality(), c.saved ? c.saved : 3) << "asking for a quality for one run saves nothing";
     }
+}
+
+TEST(Record, ARecordFromBeforeTheParentsSettingsKeepsItsProgressAndGainsTheirDefaults) {
+    std::string stored = R"({"SavedData":[[true,7,2,"fr"])";
+    for (int level = 1; level <= 15; ++level) stored += level == 4 ? ",[true,false,true,false]" : ",[false,false,false,false]";
+    stored += ",[true,false,false,false,true]]}";
+    TempFolder d;
+    { std::ofstream(d.path / "PeekwoodMemory.json") << stored; }
+    {
+        GameWorld g;
+        g.start(d.path.string());
+        EXPECT_TRUE(g.game->LoadZibou(4) && g.game->LoadBonusTrefle(4));
+        EXPECT_TRUE(g.game->LoadData(16, 4));
+        EXPECT_EQ(g.game->LoadZibouCount(), 7);
+        EXPECT_EQ(g.game->LoadQuality(), 2);
+        EXPECT_FALSE(g.game->LoadHint());
+        EXPECT_TRUE(g.game->LoadPositionalSound());
+        EXPECT_EQ(g.game->LoadPlayTime(), 0);
+        EXPECT_FALSE(g.game->LoadChildLock());
+    }
+    // Nothing was wrong with it: no copy is set aside as damaged, and it is written in the new shape.
+    EXPECT_FALSE(std::filesystem::exists(d.path / "PeekwoodMemory.json.damaged"));
+    EXPECT_EQ(onDisk(d.path)[0].asList(), settings(7, 2, "fr"));
+}
+
+TEST(Record, TheParentsSettingsAreSavedAndADamagedOneTakesItsDefault) {
+    struct Case {
+        const char* why;
+        const char* tail;  // slots 4 to 9 of the settings entry as stored
+        bool hint, pan;
+        int minutes;
+        bool lock;
+    };
+    const std::vector<Case> cases = {
+        {"all set", "true,false,20,true,0,0", true, false, 20, true},
+        {"a play time that is not offered", "true,false,15,true,0,0", true, false, 0, true},
+        {"texts for switches", R"("yes","no",10,null,0,0)", false, true, 10, false},
+        {"a negative play time counted", "true,true,30,false,-5,0", true, true, 30, false},
+    };
+    for (const Case& c : cases) {
+        std::string stored = std::string(R"({"SavedData":[[true,0,3,"en",)") + c.tail + "]";
+        for (int level = 1; level <= 15; ++level) stored += ",[false,false,false,false]";
+        stored += ",[false,false,false,false,false]]}";
+        TempFolder d;
+        { std::ofstream(d.path / "PeekwoodMemory.json") << stored; }
+        GameWorld g;
+        g.start(d.path.string());
+        EXPECT_EQ(g.game->LoadHint(), c.hint) << c.why;
+        EXPECT_EQ(g.game->LoadPositionalSound(), c.pan) << c.why;
+        EXPECT_EQ(g.game->LoadPlayTime(), c.minutes) << c.why;
+        EXPECT_EQ(g.game->LoadChildLock(), c.lock) << c.why;
+    }
+    // Each writer lands on disk at once.
+    TempFolder d;
+    GameWorld g;
+    g.start(d.path.string());
+    g.game->SaveHint(true);
+    g.game->SavePositionalSound(false);
+    g.game->SavePlayTime(30);
+    g.game->SaveChildLock(true);
+    eng::Value::List want = settings(0, 3, "en");
+    want[Game::kSlotHint] = eng::Value(true);
+    want[Game::kSlotPan] = eng::Value(false);
+    want[Game::kSlotPlayTime] = eng::Value(30);
+    want[Game::kSlotChildLock] = eng::Value(true);
+    EXPECT_EQ(onDisk(d.path)[0].asList(), want);
+    g.game->SavePlayTime(25);
+    EXPECT_EQ(g.game->LoadPlayTime(), 0) << "only the offered choices are kept";
 }

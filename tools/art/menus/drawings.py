@@ -302,7 +302,8 @@ def bubble():
 
 # ---- options ---------------------------------------------------------------------------------------
 
-def options_bg():
+def options_bg_base():
+    """The sky of the options pages with its dots and the bunting across the top."""
     defs = [lingrad("bg", 0, 0, 0, 768, [(0, "#bfe6ff"), (1, "#e4f5ff")])]
     e = [rect(0, 0, 1024, 768, fill="url(#bg)")]
     for i in range(9):
@@ -320,6 +321,12 @@ def options_bg():
             y = 14 + 2 * (1 - t) * t * 44
             e.append(polygon([(x - 15, y - 2), (x + 15, y - 2), (x, y + 26)], fill=cols[(k + seg * 2) % 5], stroke=OUTLINE,
                              stroke_width=3, stroke_linejoin="round"))
+    return STAGE, e, defs
+
+
+def options_bg():
+    _, e, defs = options_bg_base()
+
     def panel(x, y, w, h, tab):
         return [path(rrect_d(x + 3, y + 8, w, h, 30), fill=OUTLINE, opacity="0.2"),
                 path(rrect_d(x, y, w, h, 30), fill="#fff6e0", stroke=OUTLINE, stroke_width=5, stroke_linejoin="round"),
@@ -427,3 +434,12 @@ def confetti(i):
     else:
         e = [path(rounded_star_d(0, 0, 11, 5), fill=c, stroke=OUTLINE, stroke_width=2.5, stroke_linejoin="round")]
     return (-14, -14, 28, 28), e, []
+
+
+def parents_bg():
+    """The options' sky and bunting, with one big panel under a title tab."""
+    vb, e, defs = options_bg_base()
+    e += [path(rrect_d(39, 124, 952, 620, 30), fill=OUTLINE, opacity="0.2"),
+          path(rrect_d(36, 116, 952, 620, 30), fill="#fff6e0", stroke=OUTLINE, stroke_width=5, stroke_linejoin="round"),
+          path(rrect_d(50, 130, 924, 40, 20), fill="#e6d6ff")]
+    return vb, e, defs

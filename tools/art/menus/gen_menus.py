@@ -22,7 +22,7 @@ import glyphs  # noqa: E402
 import minis  # noqa: E402
 import parts as P  # noqa: E402
 import texts as T  # noqa: E402
-from svg import ART, OUT, OUTLINE, doc, shade, write  # noqa: E402
+from svg import ART, OUT, OUTLINE, circle, doc, shade, write  # noqa: E402
 
 FILES = {}  # json file name -> {symbol name: definition}
 
@@ -501,11 +501,124 @@ def options():
         child("Bt_Options_Quality", name="Bt_Options_Quality", keys=at(320, 568)),
         child("Bt_Options_EraseDatas", name="Bt_Options_EraseDatas", keys=at(804, 606)),
         child("Bt_BackToMenuMain", name="Bt_BackToMenuMain", keys=at(*CORNER_LEFT)),
-        # the grown-ups' corner, opposite the way home: the newsletter pop-up
+        # the grown-ups' corner, opposite the way home: the newsletter pop-up, and beside it the page
+        # of the settings meant for parents
         child("Bt_Options_Newsletter", name="Bt_Options_Newsletter", keys=at(*CORNER_RIGHT)),
+        child("Bt_Options_Parents", name="Bt_Options_Parents", keys=at(CORNER_RIGHT[0] - 104, CORNER_RIGHT[1])),
     ]
     n = len(T.FRAME_CODES)
     sym(F, "MenuOptions", frames=n, labels=labels, stops=list(range(1, n + 1)), layers=L)
+
+
+# ---- the parents' page ----------------------------------------------------------------------------
+
+PARENT_ROWS = [  # (instance name of the row, its icon, its label's string id, its control)
+    ("Row_Hint", "hint", "IDS_PARENTS_HINT", "switch"),
+    ("Row_Pan", "pan", "IDS_PARENTS_PAN", "switch"),
+    ("Row_PlayTime", "moon", "IDS_PARENTS_PLAYTIME", "time"),
+    ("Row_Lock", "lock", "IDS_PARENTS_LOCK", "switch"),
+]
+PLAY_TIMES = [0, 10, 20, 30]
+
+
+def parents():
+    """A second page of the options: four rows, each an icon, a label from the string tables and a
+    control (an on/off switch, or the four play-time choices)."""
+    F = "parents.json"
+    off = put("parents/switch_off.svg", ((-64, -36, 128, 76), P.switch_track(False), []))
+    on = put("parents/switch_on.svg", ((-64, -36, 128, 76), P.switch_track(True), []))
+    sym(F, "Bt_Parents_Switch", frames=2, labels={"OFF": 1, "ON": 2}, stops=[1, 2], hit={"rect": [-62, -34, 124, 68]},
+        layers=[svg(off, frm=1, to=1), svg(on, frm=2, to=2)])
+
+    body = "#3aa7ff"
+    back = put("buttons/parents_back.svg", ((-48, -48, 96, 104), P.round_body(40, body) + P.icon_arrow_left(1.2), []))
+    sym(F, "Bt_Parents_Back", hit={"circle": [0, 0, 44]}, layers=[svg(back)])
+    door = put("buttons/options_parents.svg", ((-48, -48, 96, 104), P.round_body(40, "#a066e0") + P.icon_grown_up(1.3, "#a066e0"), []))
+    sym("buttons.json", "Bt_Options_Parents", hit={"circle": [0, 0, 44]}, layers=[svg(door)])
+
+    handler = put("parents/time_handler.svg", ((-50, -50, 100, 100), [circle(0, 0, 44, fill="#ffd23a", stroke=OUTLINE, stroke_width=4.5),
+                                                                     circle(0, 0, 37, fill="#ffe680")], []))
+    sym(F, "Menu_PlayTime_Handler", hit=NO_HIT, layers=[svg(handler)])
+    gap = 84
+    xs = [(i - 1.5) * gap for i in range(len(PLAY_TIMES))]
+    layers = [child("Menu_PlayTime_Handler", name="Button_Handler",
+                    keys=[{"f": f, "x": x, "ease": "hold"} for f, x in enumerate(xs, start=1)])]
+    for minutes, x in zip(PLAY_TIMES, xs):
+        if minutes == 0:
+            face = put("buttons/playtime_off.svg", ((-40, -40, 80, 88), P.round_body(33, "#ff9a2a") + P.icon_infinity(0.95), []))
+            sym(F, "Bt_PlayTime_0", hit={"circle": [0, 0, 36]}, layers=[svg(face)])
+        else:
+            face = put("buttons/playtime_round.svg", ((-40, -40, 80, 88), P.round_body(33, "#ff9a2a"), []))
+            sym(F, "Bt_PlayTime_%d" % minutes, hit={"circle": [0, 0, 36]}, layers=[
+                svg(face),
+                text({"literal": str(minutes), "size": 28, "color": "#ffffff", "bold": True, "outline": 3, "width": 60,
+                      "align": "center"}, keys=at(0, -19))])
+        layers.append(child("Bt_PlayTime_%d" % minutes, name="Bt_PlayTime_%d" % minutes, keys=at(x, 0)))
+    sym(F, "Bt_Parents_PlayTime", frames=len(PLAY_TIMES), stops=list(range(1, len(PLAY_TIMES) + 1)), layers=layers)
+
+    icons = {"hint": P.icon_giggle(1.05), "pan": P.icon_speaker_sides(1.25), "moon": P.icon_moon(1.15), "lock": P.padlock(1.0)}
+    colours = {"hint": "#ffd6ec", "pan": "#cfeaff", "moon": "#3d4a8a", "lock": "#ffe3a6"}
+    card = put("parents/row_card.svg", ((-450, -56, 900, 120), P.card_body(880, 100, 26, "#fff6e0", rim=4), []))
+    for row, icon, sid, control in PARENT_ROWS:
+        badge = put("parents/icon_%s.svg" % icon, ((-44, -44, 88, 96), [
+            circle(0, 4, 38, fill=OUTLINE, opacity="0.2"), circle(0, 0, 38, fill=colours[icon], stroke=OUTLINE, stroke_width=4.5)]
+            + icons[icon], []))
+        width = 390 if control == "time" else 560
+        L = [svg(card), svg(badge, keys=at(-372, 0)),
+             text({"id": sid, "literal": "", "size": 23, "color": "#2b2140", "bold": True, "width": width, "align": "left"},
+                  name="Label", keys=at(-318, -30))]
+        if control == "time":
+            L.append(child("Bt_Parents_PlayTime", name="Bt_Parents_PlayTime", keys=at(250, 0)))
+        else:
+            L.append(child("Bt_Parents_Switch", name="Switch", keys=at(352, 0)))
+        sym(F, "Menu_Parents_" + row[4:], layers=L)
+
+    sleep()
+
+    bg = put("parents/background.svg", D.parents_bg())
+    L = [svg(bg),
+         text({"id": "IDS_PARENTS_TITLE", "literal": "For parents", "size": 30, "color": "#2b2140", "bold": True, "width": 700,
+               "align": "center"}, keys=at(512, 131)),
+         child("Bt_Parents_Back", name="Bt_Parents_Back", keys=at(*CORNER_LEFT))]
+    for i, (row, _, _, _) in enumerate(PARENT_ROWS):
+        L.append(child("Menu_Parents_" + row[4:], name=row, keys=at(512, 244 + i * 128)))
+    sym(F, "MenuParents", layers=L)
+
+
+def sleep():
+    """Laid over the level selection when the play time is up: Zibou yawns and falls asleep on a
+    pillow under a dimmed screen that takes every touch, and a grown-up's button wakes him."""
+    F = "parents.json"
+    veil = put("parents/sleep_veil.svg", ((0, 0, 1024, 768), [
+        '<rect x="0" y="0" width="1024" height="768" fill="#1d1a3a" opacity="0.7"/>'], []))
+    pillow = put("parents/sleep_pillow.svg", ((-150, -60, 300, 130), [
+        '<ellipse cx="4" cy="14" rx="140" ry="46" fill="%s" opacity="0.25"/>' % OUTLINE,
+        '<path d="M -136 10 Q -140 -40 -80 -42 L 80 -42 Q 140 -40 136 10 Q 140 52 80 50 L -80 50 Q -140 52 -136 10 Z" '
+        'fill="#dfe8ff" stroke="%s" stroke-width="5" stroke-linejoin="round"/>' % OUTLINE], []))
+    # Drawn at the size they are shown, so that they stay sharp.
+    def big(elems):
+        return ((-116, -116, 232, 232), ['<g transform="scale(3.2)">%s</g>' % "".join(elems)], [])
+    awake = put("parents/sleep_zibou_awake.svg", big(P.zibou_face()))
+    yawn = put("parents/sleep_zibou_yawn.svg", big(P.zibou_sleepy("yawn")))
+    asleep = put("parents/sleep_zibou_asleep.svg", big(P.zibou_sleepy("asleep")))
+    zs = put("parents/sleep_zzz.svg", ((-20, -60, 80, 76), P.zzz(1.0), []))
+    moon = put("parents/sleep_moon.svg", ((-48, -48, 96, 104), [
+        '<circle cx="0" cy="4" r="42" fill="%s" opacity="0.2"/>' % OUTLINE] + P.icon_moon(1.8), []))
+    face = {"x": 512, "y": 360, "sx": 1, "sy": 1}
+    sym(F, "Bt_Sleep_GrownUp", hit={"circle": [0, 0, 44]}, layers=[
+        svg(put("buttons/options_parents.svg", ((-48, -48, 96, 104), P.round_body(40, "#a066e0") + P.icon_grown_up(1.3, "#a066e0"), [])))])
+    sym(F, "Menu_Sleep", frames=90, labels={"Yawn": 21, "Asleep": 51}, hit={"rect": [0, 0, 1024, 768]}, layers=[
+        svg(veil, keys=[{"f": 1, "a": 0}, {"f": 10, "a": 1}]),
+        svg(moon, keys=at(160, 150)),
+        svg(pillow, keys=at(512, 470)),
+        svg(awake, frm=1, to=20, keys=[dict(face, f=1)]),
+        svg(yawn, frm=21, to=50, keys=[dict(face, f=21), {"f": 30, "sx": 1.03, "sy": 1.09, "ease": "inout"}, {"f": 42, "sx": 1, "sy": 1}]),
+        svg(asleep, frm=51, to=90, keys=[dict(face, f=51, y=380), {"f": 70, "sx": 1.02, "sy": 0.98, "ease": "inout"},
+                                         {"f": 90, "sx": 1, "sy": 1}]),
+        svg(zs, frm=55, to=90, keys=[{"f": 55, "x": 610, "y": 280, "a": 0, "ease": "out"}, {"f": 70, "x": 620, "y": 262, "a": 1},
+                                     {"f": 90, "x": 630, "y": 246, "a": 0.6}]),
+        child("Bt_Sleep_GrownUp", name="Bt_Sleep_GrownUp", keys=at(930, 672)),
+    ])
 
 
 # ---- level complete --------------------------------------------------------------------------------
@@ -632,6 +745,7 @@ def main():
     main_menu()
     selection()
     options()
+    parents()
     completed()
     debug_overlay()
     for fname, symbols in sorted(FILES.items()):

@@ -270,3 +270,107 @@ def flag_badge(code, page="#fff6e0"):
              path(rrect_d(x0, y0, FW, FH, FR), fill="none", stroke=OUTLINE, stroke_width=4, stroke_linejoin="round"),
              path("M %g %g Q %g %g %g %g" % (x0 + 8, y0 + 10, x0 + 8, y0 + 5, x0 + 16, y0 + 5), fill="none", stroke=WHITE,
                   stroke_width=3, stroke_linecap="round", opacity="0.6")])
+
+
+# ---- the grown-ups' page ---------------------------------------------------------------------------
+
+def icon_grown_up(s, col):
+    """A grown-up holding a child's hand: the way to the settings meant for parents."""
+    return [group([
+        circle(-9, -15, 8, fill=WHITE, stroke=OUTLINE, stroke_width=4 / s),
+        path("M -21 22 L -21 2 Q -21 -5 -9 -5 Q 3 -5 3 2 L 3 22 Z", fill=WHITE, stroke=OUTLINE, stroke_width=4 / s,
+             stroke_linejoin="round"),
+        circle(14, -1, 6, fill=shade(col, 1.5), stroke=OUTLINE, stroke_width=3.5 / s),
+        path("M 6 22 L 6 12 Q 6 7 14 7 Q 22 7 22 12 L 22 22 Z", fill=shade(col, 1.5), stroke=OUTLINE,
+             stroke_width=3.5 / s, stroke_linejoin="round"),
+    ], "translate(0 1) scale(%g)" % s)]
+
+
+def icon_arrow_left(s):
+    return [group(icon_arrow_right(1.0), "scale(%g %g)" % (-s, s))]
+
+
+def icon_speaker_sides(s):
+    """A loudspeaker with a wave to each side: sound that comes from where a thing is."""
+    return [group([
+        path("M -8 -8 L -2 -8 L 8 -17 L 8 17 L -2 8 L -8 8 Z", fill=WHITE, stroke=OUTLINE, stroke_width=4, stroke_linejoin="round"),
+        stroke("M 15 -10 Q 22 0 15 10", OUTLINE, 8), stroke("M 15 -10 Q 22 0 15 10", WHITE, 3.5),
+        stroke("M -15 -10 Q -22 0 -15 10", OUTLINE, 8), stroke("M -15 -10 Q -22 0 -15 10", WHITE, 3.5),
+    ], "translate(0 1) scale(%g)" % s)]
+
+
+def icon_giggle(s):
+    """Zibou's face with two little sound waves: he giggles from his hiding spot."""
+    waves = [stroke("M 26 -14 Q 33 -4 26 6", OUTLINE, 7), stroke("M 26 -14 Q 33 -4 26 6", WHITE, 3),
+             stroke("M 34 -20 Q 44 -4 34 12", OUTLINE, 7), stroke("M 34 -20 Q 44 -4 34 12", WHITE, 3)]
+    return [group(zibou_face() + waves, "translate(-5 0) scale(%g)" % s)]
+
+
+def icon_moon(s):
+    """A sleepy moon with two little z: play time that ends in sleep."""
+    return [group([
+        path("M 6 -20 A 20 20 0 1 0 20 8 A 16 16 0 0 1 6 -20 Z", fill="#ffe680", stroke=OUTLINE, stroke_width=4,
+             stroke_linejoin="round"),
+        path("M -8 0 Q -5 3 -2 0", fill="none", stroke=OUTLINE, stroke_width=2.5, stroke_linecap="round"),
+        path("M 12 -22 L 20 -22 L 12 -14 L 20 -14", fill="none", stroke=WHITE, stroke_width=3, stroke_linejoin="round",
+             stroke_linecap="round"),
+        path("M 20 -32 L 25 -32 L 20 -27 L 25 -27", fill="none", stroke=WHITE, stroke_width=2.5, stroke_linejoin="round",
+             stroke_linecap="round"),
+    ], "translate(-2 4) scale(%g)" % s)]
+
+
+def icon_infinity(s):
+    """No end: the play-time choice that never sends Zibou to sleep."""
+    d = "M 0 0 C -6 -10 -20 -10 -20 0 C -20 10 -6 10 0 0 C 6 -10 20 -10 20 0 C 20 10 6 10 0 0 Z"
+    return [group([stroke(d, OUTLINE, 11), stroke(d, WHITE, 5)], "scale(%g)" % s)]
+
+
+def switch_track(on):
+    """The pill of an on/off switch: grey with the knob at the left, green with it at the right and a tick."""
+    fill = "#3dbb4a" if on else "#cfd3de"
+    knob = 24 if on else -24
+    e = [
+        path(rrect_d(-56, -26, 116, 60, 30), fill=OUTLINE, opacity="0.22"),
+        path(rrect_d(-58, -30, 116, 60, 30), fill=fill, stroke=OUTLINE, stroke_width=4.5),
+        circle(knob, 0, 22, fill=WHITE, stroke=OUTLINE, stroke_width=4),
+    ]
+    if on:
+        e.append(path("M 14 0 L 21 8 L 34 -7", fill="none", stroke="#3dbb4a", stroke_width=5, stroke_linecap="round",
+                      stroke_linejoin="round"))
+    else:
+        e.append(circle(-24, 0, 8, fill="none", stroke="#9b94ae", stroke_width=4))
+    return e
+
+
+def zibou_sleepy(mood):
+    """Zibou's face as play time ends: "yawn" with his eyes squeezed and his mouth wide, "asleep" with
+    his eyes closed and a little smile; in the 64 x 64 box of zibou_face."""
+    head = [
+        circle(-14, -20, 7, fill=ZIBOU, stroke=OUTLINE, stroke_width=3.5), circle(-14, -20, 3, fill=ZIBOU_BELLY),
+        circle(14, -20, 7, fill=ZIBOU, stroke=OUTLINE, stroke_width=3.5), circle(14, -20, 3, fill=ZIBOU_BELLY),
+        circle(0, 2, 22, fill=ZIBOU),
+        path("M -22 2 A 22 22 0 0 0 22 2 A 22 19 0 0 1 -22 2 Z", fill=ZIBOU_DARK),
+        ellipse(0, 12, 12, 8, fill=ZIBOU_BELLY),
+        circle(0, 2, 22, fill="none", stroke=OUTLINE, stroke_width=3.5),
+        ellipse(-14, 8, 3.5, 2.2, fill="#ff8cc4"), ellipse(14, 8, 3.5, 2.2, fill="#ff8cc4"),
+    ]
+    if mood == "yawn":
+        eyes = [path("M -13 -4 L -5 -1 L -13 2", fill="none", stroke=OUTLINE, stroke_width=2.8, stroke_linecap="round",
+                     stroke_linejoin="round"),
+                path("M 13 -4 L 5 -1 L 13 2", fill="none", stroke=OUTLINE, stroke_width=2.8, stroke_linecap="round",
+                     stroke_linejoin="round"),
+                ellipse(0, 11, 6, 7, fill="#7a1242", stroke=OUTLINE, stroke_width=2.5)]
+    else:
+        eyes = [path("M -13 -2 Q -8.5 2 -4 -2", fill="none", stroke=OUTLINE, stroke_width=2.8, stroke_linecap="round"),
+                path("M 4 -2 Q 8.5 2 13 -2", fill="none", stroke=OUTLINE, stroke_width=2.8, stroke_linecap="round"),
+                path("M -4 10 Q 0 13 4 10", fill="none", stroke=OUTLINE, stroke_width=2.5, stroke_linecap="round")]
+    return head + eyes
+
+
+def zzz(s):
+    """Three z rising, white with a dark rim, for a sleeper."""
+    out = []
+    for i, (x, y, k) in enumerate(((0, 0, 1.0), (16, -20, 1.3), (36, -44, 1.6))):
+        d = "M %g %g L %g %g L %g %g L %g %g" % (x - 5 * k, y - 5 * k, x + 5 * k, y - 5 * k, x - 5 * k, y + 5 * k, x + 5 * k, y + 5 * k)
+        out += [stroke(d, OUTLINE, 7 * k), stroke(d, WHITE, 3 * k)]
+    return [group(out, "scale(%g)" % s)]
