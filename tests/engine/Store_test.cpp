@@ -61,14 +61,15 @@ TEST(Store, PendingChangesAreWrittenOnClose) {
 }
 
 TEST(Store, UnreadableFilesAreSetAsideUntouched) {
-    const std::vector<std::string> bad = {"", "{", "[1,2]", "\"k\"", "{\"k\": [1,]}", "\xff\xfe garbage",
-                                          "{\"k\": \"" + std::string(eng::LocalStore::kMaxFileBytes, 'x') + "\"}"};
-    for (const std::string& content : bad) {
+    // What of "k" was whole before the damage: nothing, or of the cut list the number its comma ended.
+    const std::vector<std::pair<std::string, std::size_t>> bad = {
+        {"", 0}, {"{", 0}, {"[1,2]", 0}, {"\"k\"", 0}, {"{\"k\": [1,]}", 1}, {"{\"k\": [1]]}", 1}, {"{\"k\": [1}", 0},
+        {"\xff\xfe garbage", 0}, {"{\"k\": \"" + std::string(eng::LocalStore::kMaxFileBytes, 'x') + "\"}", 0}};
+    for (const auto& [content, kept] : bad) {
         TempDir d;
         { std::ofstream(d.path / "Mem.json", std::ios::binary) << content; }
         eng::LocalStore s(d.path.string(), "Mem");
-        // Nothing of "k" was whole; of the cut list, not even the number before the damage.
-        EXPECT_TRUE(!s.has("k") || s.get("k")->asList().empty()) << content;
+        EXPECT_EQ(s.has("k") ? s.get("k")->asList().size() : 0u, kept) << content;
         ASSERT_FALSE(s.setAside().empty()) << content;
         EXPECT_EQ(slurp(s.setAside()), content) << "the damaged file is kept as it was";
     }
@@ -344,6 +345,12 @@ TEST(Store, SalvageKeepsOnlyWhatWasWholeBeforeTheDamage) {
     const std::vector<Case> cases = {
         {R"({"a": [1, 2, 3)", {{"a", L{1, 2}}}, "a"},  // the 3 may have been 30
         {R"({"a": true, "b": 12)", {{"a", true}}, ""},
+        {R"({"a": 12, )", {{"a", 12}}, ""},              // its comma says the 12 ended there
+        {R"({"a": 12,)", {{"a", 12}}, ""},
+        {R"({"a": 12x)", {}, ""},                        // the damage may have taken its last digits
+        {R"({"a": [1, 2, )", {{"a", L{1, 2}}}, "a"},
+        {R"({"a": [1, 2,)", {{"a", L{1, 2}}}, "a"},
+        {R"({"a": [1, 2, tru)", {{"a", L{1, 2}}}, "a"},
         {R"({"a": true, "b": "tex)", {{"a", true}}, ""},
         {R"({"a": [[1], [2, 3)", {{"a", L{L{1}}}}, "a"},
         {R"({"a": [{"x": 1}, true, {"y")", {{"a", L{Value(), true}}}, "a"},
