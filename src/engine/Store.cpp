@@ -295,9 +295,15 @@ bool LocalStore::flush() {
     if (diskGood_ && text != lastGood_) {
         // The file about to be replaced was read or written whole: it becomes the backup. A link is
         // free and leaves the record in place throughout; where links are not to be had, a copy.
-        const std::string bak = backupPath();
-        ::unlink(bak.c_str());
-        if (::link(path.c_str(), bak.c_str()) != 0) writeFileAtomically(bak, lastGood_, io_);
+        // Either goes in under a name of its own first, so that the older backup stays until the new
+        // one is whole (a full disk takes the copy, and must not take the backup with it).
+        const std::string bak = backupPath(), linked = bak + ".tmp";
+        ::unlink(linked.c_str());
+        const bool moved = io_.link(path.c_str(), linked.c_str()) == 0 && io_.rename(linked.c_str(), bak.c_str()) == 0;
+        if (!moved) {
+            ::unlink(linked.c_str());
+            writeFileAtomically(bak, lastGood_, io_);
+        }
     }
     const WriteResult r = writeFileAtomically(path, text, io_);
     if (!r.ok) {

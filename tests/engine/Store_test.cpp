@@ -217,21 +217,39 @@ std::string utf16le(const std::string& s) {
 }  // namespace
 
 TEST(Store, EachFlushKeepsTheGenerationItReplaces) {
-    TempDir d;
-    eng::LocalStore s(d.path.string(), "Mem");
-    s.set("k", sample(1));
-    ASSERT_TRUE(s.flush());
-    EXPECT_FALSE(fs::exists(d.path / "Mem.json.bak")) << "nothing older than the first write";
-    const std::string first = slurp(d.path / "Mem.json");
-    s.set("k", sample(2));
-    ASSERT_TRUE(s.flush());
-    EXPECT_EQ(slurp(d.path / "Mem.json.bak"), first);
-    ASSERT_TRUE(s.flush());
-    EXPECT_EQ(slurp(d.path / "Mem.json.bak"), first) << "writing the same record again keeps the older generation";
-    const std::string second = slurp(d.path / "Mem.json");
-    s.set("k", sample(3));
-    ASSERT_TRUE(s.flush());
-    EXPECT_EQ(slurp(d.path / "Mem.json.bak"), second);
+    // Where the disk has no links the backup is a copy; where it is full, the older backup stays.
+    for (bool links : {true, false}) {
+        SCOPED_TRACE(links ? "links" : "no links");
+        TempDir d;
+        eng::LocalStore s(d.path.string(), "Mem");
+        eng::FileLayer io = eng::FileLayer::system();
+        if (!links) io.link = [](const char*, const char*) { return errno = EPERM, -1; };
+        s.setFileLayer(io);
+        s.set("k", sample(1));
+        ASSERT_TRUE(s.flush());
+        EXPECT_FALSE(fs::exists(d.path / "Mem.json.bak")) << "nothing older than the first write";
+        const std::string first = slurp(d.path / "Mem.json");
+        s.set("k", sample(2));
+        ASSERT_TRUE(s.flush());
+        EXPECT_EQ(slurp(d.path / "Mem.json.bak"), first);
+        ASSERT_TRUE(s.flush());
+        EXPECT_EQ(slurp(d.path / "Mem.json.bak"), first) << "writing the same record again keeps the older generation";
+        const std::string second = slurp(d.path / "Mem.json");
+        s.set("k", sample(3));
+        ASSERT_TRUE(s.flush());
+        EXPECT_EQ(slurp(d.path / "Mem.json.bak"), second);
+
+        const std::string third = slurp(d.path / "Mem.json");
+        eng::FileLayer full = io;
+        full.write = [](int, const void*, std::size_t) -> ssize_t { return errno = ENOSPC, -1; };
+        s.setFileLayer(full);
+        s.set("k", sample(4));
+        EXPECT_FALSE(s.flush());
+        EXPECT_EQ(slurp(d.path / "Mem.json"), third);
+        EXPECT_TRUE(slurp(d.path / "Mem.json.bak") == second || slurp(d.path / "Mem.json.bak") == third)
+            << "a failed flush leaves a backup of a generation the record had";
+        s.setFileLayer(io);
+    }
 }
 
 // Every kind of damage sets the broken file aside as it was, and the record comes back from what
