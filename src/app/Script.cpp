@@ -86,31 +86,30 @@ std::string dumpTree(const eng::DisplayObject& root) {
 ScriptRunner::ScriptRunner(eng::Engine& e, std::function<bool()> tick, std::function<bool(const std::string&)> shot)
     : e_(e), tick_(std::move(tick)), screenshot_(std::move(shot)) {}
 
-// A tap is touch 0 down for one tick: the pointer unless another finger is held down.
 void ScriptRunner::tap(float x, float y) {
-    e_.input(eng::Engine::RawKind::Down, 0, x, y, fingers_.press(0));
+    e_.input(eng::Engine::RawKind::Down, 0, x, y, true);
     if (!tick_()) {
         ended_ = true;
         return;
     }
-    e_.input(eng::Engine::RawKind::Up, 0, x, y, fingers_.lift(0));
+    e_.input(eng::Engine::RawKind::Up, 0, x, y, true);
 }
 
 void ScriptRunner::tapFound(std::function<bool(eng::Point&)> find, const std::string& what) {
     // The point is picked in the tick that handles the touch, after everything has moved for it, so
     // that a moving object is still under the finger when it lands.
     auto at = std::make_shared<std::optional<eng::Point>>();
-    e_.beforeNextInput([&e = e_, &fingers = fingers_, at, find = std::move(find), what] {
+    e_.beforeNextInput([&e = e_, at, find = std::move(find), what] {
         eng::Point p;
         if (!find(p)) return traceMissed(e, what);
         *at = p;
-        e.input(eng::Engine::RawKind::Down, 0, p.x, p.y, fingers.press(0));
+        e.input(eng::Engine::RawKind::Down, 0, p.x, p.y, true);
     });
     if (!tick_()) {
         ended_ = true;
         return;
     }
-    if (*at) e_.input(eng::Engine::RawKind::Up, 0, (*at)->x, (*at)->y, fingers_.lift(0));
+    if (*at) e_.input(eng::Engine::RawKind::Up, 0, (*at)->x, (*at)->y, true);
 }
 
 bool ScriptRunner::run(const std::vector<ScriptCommand>& cmds) {

@@ -48,15 +48,10 @@ TEST(Script, ThePointerIsTheEarliestFingerStillDown) {
         // Touch 0 is an ordinary finger: down after another, it is not the pointer until that one lifts.
         {"down 1 100 100\ndown 0 200 200\nwait 1\nup 1 100 100\nwait 1\nup 0 200 200\n", {1}, {1, 0}},
         {"down 0 100 100\ndown 4 200 200\nwait 1\nup 0 100 100\nwait 1\nup 4 200 200\n", {0}, {0, 4}},
-        // A tap is a finger too: alone it is the pointer, beside a finger held down it is not.
-        {"tap 100 100\n", {0}, {0}},
-        {"down 1 100 100\nwait 1\ntap 200 200\nup 1 100 100\n", {1}, {1}},
-        {"down 1 100 100\nwait 1\ntap-class Box\nup 1 100 100\n", {1}, {1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         ScriptWorld w;
-        w.place("Box", "box", 500, 500);
         std::vector<int> downs, ups;
         w.e.onStageEvent(w.root, eng::EventType::PointerDown, [&](const eng::InputEvent& ev) { downs.push_back(ev.touchId); });
         w.e.onStageEvent(w.root, eng::EventType::PointerUp, [&](const eng::InputEvent& ev) { ups.push_back(ev.touchId); });
