@@ -11,12 +11,6 @@ namespace {
 
 void traceMissed(eng::Engine& e, const std::string& what) { e.trace().event("tap-missed", "target", what); }
 
-bool isInside(const eng::DisplayObject* t, const eng::DisplayObject* obj) {
-    for (; t; t = t->parent())
-        if (t == obj) return true;
-    return false;
-}
-
 }  // namespace
 
 bool findTapPoint(eng::Engine& e, eng::DisplayObject* obj, eng::Point& out) {
@@ -25,7 +19,7 @@ bool findTapPoint(eng::Engine& e, eng::DisplayObject* obj, eng::Point& out) {
     if (b.empty()) return false;
     auto tryAt = [&](float x, float y) {
         if (x < 0 || y < 0 || x >= e.stageWidth() || y >= e.stageHeight()) return false;
-        if (!isInside(e.hitTest(x, y), obj)) return false;
+        if (!obj->contains(e.hitTest(x, y))) return false;
         out = {x, y};
         return true;
     };

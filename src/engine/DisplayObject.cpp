@@ -155,6 +155,12 @@ bool DisplayObject::onStage() const {
     return n == engine_->root() && !disposed_;
 }
 
+bool DisplayObject::contains(const DisplayObject* o) const {
+    for (; o; o = o->parent_)
+        if (o == this) return true;
+    return false;
+}
+
 bool DisplayObject::visibleOnStage() const {
     for (const DisplayObject* n = this; n; n = n->parent_)
         if (!n->visible_) return false;

@@ -93,6 +93,8 @@ public:
 
     bool disposed() const { return disposed_; }
     bool onStage() const;  // in the engine's tree under its root
+    // Whether `o` is this object or one of its parts, at any depth.
+    bool contains(const DisplayObject* o) const;
     // Visible and every ancestor visible.
     bool visibleOnStage() const;
 

@@ -42,7 +42,8 @@ ReadStatus readRegularFile(const std::string& path, std::size_t maxBytes, std::s
 const FileLayer& FileLayer::system() {
     static const FileLayer io{[](int fd, const void* p, std::size_t n) { return ::write(fd, p, n); },
                               [](int fd) { return ::fsync(fd); },
-                              [](const char* a, const char* b) { return ::rename(a, b); }};
+                              [](const char* a, const char* b) { return ::rename(a, b); },
+                              [](const char* a, const char* b) { return ::link(a, b); }};
     return io;
 }
 

@@ -30,6 +30,7 @@ struct FileLayer {
     std::function<ssize_t(int fd, const void* data, std::size_t size)> write;
     std::function<int(int fd)> fsync;
     std::function<int(const char* from, const char* to)> rename;
+    std::function<int(const char* existing, const char* name)> link;
     static const FileLayer& system();
 };
 

@@ -97,15 +97,18 @@ public:
         open_.pop_back();
         return put(Value(std::move(l)));
     }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) {
+        errorAt_ = position;
+        return false;
+    }
 
-    // After the text stopped being a store's, keeps what was complete before that point: every key
-    // read whole, and of the key being read, when it is a list, its complete elements. A number just
-    // before the damage may have lost digits, and a part that was being skipped is not whole, so
-    // neither is kept. Returns the key that was cut ("" when none was).
-    std::string salvage() {
+    // After `text` stopped being a store's, keeps what was complete before that point: every key
+    // read whole, and of the key being read, when it is a list, its complete elements. A number the
+    // damage met before its comma may have lost digits, and a part that was being skipped is not
+    // whole, so neither is kept. Returns the key that was cut ("" when none was).
+    std::string salvage(std::string_view text) {
         if (!members_ || !topOpen_) return {};
-        const bool lastCut = lastNumber_ || skipping_ > 0;
+        const bool lastCut = (lastNumber_ && !commaSince(text)) || skipping_ > 0;
         if (open_.empty()) {
             if (lastCut) members_->erase(key_);
             return {};
@@ -118,6 +121,16 @@ public:
 
 private:
     static constexpr std::size_t kMaxDepth = 32;
+
+    // Whether, back from where the parse failed, a comma comes before any digit: a number always
+    // ends in a digit, so the last number read was followed by its comma.
+    bool commaSince(std::string_view text) const {
+        for (std::size_t i = std::min(errorAt_, text.size()); i-- > 0;) {
+            if (text[i] == ',') return true;
+            if (text[i] >= '0' && text[i] <= '9') return false;
+        }
+        return false;
+    }
 
     bool putNumber(double d) {
         const bool ok = put(Value(d));
@@ -145,6 +158,7 @@ private:
     int skipping_ = 0;  // nesting inside a part that stands as one null
     bool topSeen_ = false, topOpen_ = false;
     bool lastNumber_ = false;  // the last event was a number
+    std::size_t errorAt_ = 0;  // how many bytes the parser had read when it failed
 };
 
 std::string freeName(const std::string& base) {
@@ -184,7 +198,7 @@ StoreSalvage salvageStore(std::string_view text) {
     StoreSalvage out;
     Builder b(&out.members);
     out.whole = json::sax_parse(text, &b);
-    if (!out.whole) out.cutKey = b.salvage();
+    if (!out.whole) out.cutKey = b.salvage(text);
     return out;
 }
 
@@ -281,9 +295,15 @@ bool LocalStore::flush() {
     if (diskGood_ && text != lastGood_) {
         // The file about to be replaced was read or written whole: it becomes the backup. A link is
         // free and leaves the record in place throughout; where links are not to be had, a copy.
-        const std::string bak = backupPath();
-        ::unlink(bak.c_str());
-        if (::link(path.c_str(), bak.c_str()) != 0) writeFileAtomically(bak, lastGood_, io_);
+        // Either goes in under a name of its own first, so that the older backup stays until the new
+        // one is whole (a full disk takes the copy, and must not take the backup with it).
+        const std::string bak = backupPath(), linked = bak + ".tmp";
+        ::unlink(linked.c_str());
+        const bool moved = io_.link(path.c_str(), linked.c_str()) == 0 && io_.rename(linked.c_str(), bak.c_str()) == 0;
+        if (!moved) {
+            ::unlink(linked.c_str());
+            writeFileAtomically(bak, lastGood_, io_);
+        }
     }
     const WriteResult r = writeFileAtomically(path, text, io_);
     if (!r.ok) {

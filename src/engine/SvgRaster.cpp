@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -17,9 +17,9 @@
 #include <random>
 #include <set>
 #include <system_error>
+#include <thread>
 
 #include "engine/SafeFile.h"
-#include <thread>
 
 namespace eng {
 

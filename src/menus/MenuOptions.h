@@ -1,8 +1,8 @@
 // The options screen, behind the parental gate: fourteen language buttons, the quality selector, the
 // erase-data button and the way to the newsletter pop-up.
-// The screen keeps no state of its own: the language lives in the record, and choosing one rebuilds
-// the screen so that it opens on the new language's frame. The quality selector is not connected:
-// its buttons only sound, and its playhead runs through its three frames while the screen is shown.
+// The screen keeps no state of its own: the language and the quality live in the record. Choosing a
+// language rebuilds the screen so that it opens on the new language's frame; choosing a quality saves
+// it, draws at it at once and moves the selector there. A save that failed is told on this screen.
 #pragma once
 
 #include <string>

@@ -22,7 +22,7 @@ void GUI_Bt_Home::onAddedToStage() {
     });
     // A finger that slides off the house lets go as well, as it would off any button.
     e.onStageEvent(shared_from_this(), eng::EventType::TouchOver, [this](const eng::InputEvent& ev) {
-        if (holding_ && ev.touchId == touch_ && !under(ev.target)) LetGo();
+        if (holding_ && ev.touchId == touch_ && !contains(ev.target)) LetGo();
     });
     e.scheduler().everyTick(shared_from_this(), [this] {
         if (!holding_) return;
@@ -30,12 +30,6 @@ void GUI_Bt_Home::onAddedToStage() {
         showProgress();
         if (held_ >= kHoldTicks) Held();
     });
-}
-
-bool GUI_Bt_Home::under(const eng::DisplayObject* o) const {
-    for (; o; o = o->parent())
-        if (o == this) return true;
-    return false;
 }
 
 void GUI_Bt_Home::LetGo() {

@@ -19,7 +19,6 @@ private:
     void Held();
     void LetGo();
     void showProgress();
-    bool under(const eng::DisplayObject* o) const;  // o is the button or one of its parts
     bool holding_ = false;
     int touch_ = -1;
     int held_ = 0;

@@ -41,6 +41,12 @@ eng::Clip* kid(eng::Clip& c, const char* name) {
     return o ? o->asClip() : nullptr;
 }
 
+// A clip of a kind that goes to the pool when it is retired, as effects do.
+struct Recycled : eng::Clip {
+    using eng::Clip::Clip;
+    bool recyclable() const override { return true; }
+};
+
 }  // namespace
 
 TEST(FrameQueue, AChildItsParentCreatesCanJumpTheParentFromItsFrameOne) {
@@ -216,10 +222,6 @@ TEST(FrameQueue, WhatLeftTheTreeBeforeTheDrainRunsNothingQueuedForIt) {
     // Inside a tick handler a clip jumps (or code asks for a call after the queued frames), then leaves
     // the tree before the drain that follows the handler; code still holds it, so only the queue's own
     // checks keep its entries from running. A pooled one taken again runs only its new first frame.
-    struct Recycled : eng::Clip {
-        using eng::Clip::Clip;
-        bool recyclable() const override { return true; }
-    };
     enum class Leave { Removed, ParentRemoved, Retired, RetiredAndTakenAgain };
     struct Case {
         const char* what;
@@ -275,10 +277,6 @@ TEST(FrameQueue, WhatLeftTheTreeBeforeTheDrainRunsNothingQueuedForIt) {
 TEST(FrameQueue, AFrameListStopsWhereItsClipLeavesTheTree) {
     // The first action of a frame takes its clip out (a spent effect removing or retiring itself):
     // the actions after it in the same list never run.
-    struct Recycled : eng::Clip {
-        using eng::Clip::Clip;
-        bool recyclable() const override { return true; }
-    };
     for (bool retire : {false, true}) {
         SCOPED_TRACE(retire ? "retired" : "removed");
         TestWorld w(kArt);

@@ -61,14 +61,15 @@ TEST(Store, PendingChangesAreWrittenOnClose) {
 }
 
 TEST(Store, UnreadableFilesAreSetAsideUntouched) {
-    const std::vector<std::string> bad = {"", "{", "[1,2]", "\"k\"", "{\"k\": [1,]}", "\xff\xfe garbage",
-                                          "{\"k\": \"" + std::string(eng::LocalStore::kMaxFileBytes, 'x') + "\"}"};
-    for (const std::string& content : bad) {
+    // What of "k" was whole before the damage: nothing, or of the cut list the number its comma ended.
+    const std::vector<std::pair<std::string, std::size_t>> bad = {
+        {"", 0}, {"{", 0}, {"[1,2]", 0}, {"\"k\"", 0}, {"{\"k\": [1,]}", 1}, {"{\"k\": [1]]}", 1}, {"{\"k\": [1}", 0},
+        {"\xff\xfe garbage", 0}, {"{\"k\": \"" + std::string(eng::LocalStore::kMaxFileBytes, 'x') + "\"}", 0}};
+    for (const auto& [content, kept] : bad) {
         TempDir d;
         { std::ofstream(d.path / "Mem.json", std::ios::binary) << content; }
         eng::LocalStore s(d.path.string(), "Mem");
-        // Nothing of "k" was whole; of the cut list, not even the number before the damage.
-        EXPECT_TRUE(!s.has("k") || s.get("k")->asList().empty()) << content;
+        EXPECT_EQ(s.has("k") ? s.get("k")->asList().size() : 0u, kept) << content;
         ASSERT_FALSE(s.setAside().empty()) << content;
         EXPECT_EQ(slurp(s.setAside()), content) << "the damaged file is kept as it was";
     }
@@ -216,21 +217,39 @@ std::string utf16le(const std::string& s) {
 }  // namespace
 
 TEST(Store, EachFlushKeepsTheGenerationItReplaces) {
-    TempDir d;
-    eng::LocalStore s(d.path.string(), "Mem");
-    s.set("k", sample(1));
-    ASSERT_TRUE(s.flush());
-    EXPECT_FALSE(fs::exists(d.path / "Mem.json.bak")) << "nothing older than the first write";
-    const std::string first = slurp(d.path / "Mem.json");
-    s.set("k", sample(2));
-    ASSERT_TRUE(s.flush());
-    EXPECT_EQ(slurp(d.path / "Mem.json.bak"), first);
-    ASSERT_TRUE(s.flush());
-    EXPECT_EQ(slurp(d.path / "Mem.json.bak"), first) << "writing the same record again keeps the older generation";
-    const std::string second = slurp(d.path / "Mem.json");
-    s.set("k", sample(3));
-    ASSERT_TRUE(s.flush());
-    EXPECT_EQ(slurp(d.path / "Mem.json.bak"), second);
+    // Where the disk has no links the backup is a copy; where it is full, the older backup stays.
+    for (bool links : {true, false}) {
+        SCOPED_TRACE(links ? "links" : "no links");
+        TempDir d;
+        eng::LocalStore s(d.path.string(), "Mem");
+        eng::FileLayer io = eng::FileLayer::system();
+        if (!links) io.link = [](const char*, const char*) { return errno = EPERM, -1; };
+        s.setFileLayer(io);
+        s.set("k", sample(1));
+        ASSERT_TRUE(s.flush());
+        EXPECT_FALSE(fs::exists(d.path / "Mem.json.bak")) << "nothing older than the first write";
+        const std::string first = slurp(d.path / "Mem.json");
+        s.set("k", sample(2));
+        ASSERT_TRUE(s.flush());
+        EXPECT_EQ(slurp(d.path / "Mem.json.bak"), first);
+        ASSERT_TRUE(s.flush());
+        EXPECT_EQ(slurp(d.path / "Mem.json.bak"), first) << "writing the same record again keeps the older generation";
+        const std::string second = slurp(d.path / "Mem.json");
+        s.set("k", sample(3));
+        ASSERT_TRUE(s.flush());
+        EXPECT_EQ(slurp(d.path / "Mem.json.bak"), second);
+
+        const std::string third = slurp(d.path / "Mem.json");
+        eng::FileLayer full = io;
+        full.write = [](int, const void*, std::size_t) -> ssize_t { return errno = ENOSPC, -1; };
+        s.setFileLayer(full);
+        s.set("k", sample(4));
+        EXPECT_FALSE(s.flush());
+        EXPECT_EQ(slurp(d.path / "Mem.json"), third);
+        EXPECT_TRUE(slurp(d.path / "Mem.json.bak") == second || slurp(d.path / "Mem.json.bak") == third)
+            << "a failed flush leaves a backup of a generation the record had";
+        s.setFileLayer(io);
+    }
 }
 
 // Every kind of damage sets the broken file aside as it was, and the record comes back from what
@@ -344,6 +363,12 @@ TEST(Store, SalvageKeepsOnlyWhatWasWholeBeforeTheDamage) {
     const std::vector<Case> cases = {
         {R"({"a": [1, 2, 3)", {{"a", L{1, 2}}}, "a"},  // the 3 may have been 30
         {R"({"a": true, "b": 12)", {{"a", true}}, ""},
+        {R"({"a": 12, )", {{"a", 12}}, ""},              // its comma says the 12 ended there
+        {R"({"a": 12,)", {{"a", 12}}, ""},
+        {R"({"a": 12x)", {}, ""},                        // the damage may have taken its last digits
+        {R"({"a": [1, 2, )", {{"a", L{1, 2}}}, "a"},
+        {R"({"a": [1, 2,)", {{"a", L{1, 2}}}, "a"},
+        {R"({"a": [1, 2, tru)", {{"a", L{1, 2}}}, "a"},
         {R"({"a": true, "b": "tex)", {{"a", true}}, ""},
         {R"({"a": [[1], [2, 3)", {{"a", L{L{1}}}}, "a"},
         {R"({"a": [{"x": 1}, true, {"y")", {{"a", L{Value(), true}}}, "a"},

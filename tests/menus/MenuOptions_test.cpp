@@ -1,5 +1,6 @@
 // The options screen: language buttons that save their code and rebuild the screen, the quality
-// selector that only sounds, and the erase button that opens its confirmation.
+// selector that saves and applies its choice, the erase button that opens its confirmation, and the
+// line that tells a failed save.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -219,12 +220,6 @@ TEST(MenuOptions, QualityButtonsSetTheQualityAndTheSelectorRestsOnTheSavedOne) {
         g.w.ticks(2);
         EXPECT_EQ(selector->currentFrame(), n) << "the selector shows it";
     }
-    g.game->SaveQuality(1);
-    g.game->LoadMenuOptions();
-    auto* rebuilt = dynamic_cast<Bt_Options_Quality*>(g.at("Bt_Options_Quality"));
-    ASSERT_NE(rebuilt, nullptr);
-    g.w.ticks(3);
-    EXPECT_EQ(rebuilt->currentFrame(), 1);
 }
 
 TEST(MenuOptions, ButtonMoveHoldsTheSelectorOnAFrame) {
@@ -332,7 +327,8 @@ TEST(MenuOptions, AFailedSaveIsToldAndWrittenAgainAtTheNextChance) {
 }
 
 TEST(MenuOptions, TheSelectorOpensOnTheSavedQuality) {
-    // Any number but low and medium stands for the best, as the record reads it.
+    // The screen built again on a saved quality rests there. Any number but low and medium stands
+    // for the best, as the record reads it.
     for (auto [saved, shown] : {std::pair{1, 1}, {2, 2}, {3, 3}, {7, 3}}) {
         SCOPED_TRACE(saved);
         OptionsWorld g;
