@@ -146,7 +146,9 @@ DisplayObject* Engine::hitTest(float x, float y) const {
 }
 
 void Engine::dispatch(EventType t, DisplayObject* target, int touchId, float x, float y) {
-    if (!target) return;
+    // A listener of an earlier event of the same input may have removed the target (a lift that
+    // closes the pop-up it lands on): the events after it have nowhere to go.
+    if (!target || target->disposed()) return;
     // The route is fixed before anyone is called, since a listener may change the tree.
     std::vector<std::shared_ptr<DisplayObject>> route;
     for (DisplayObject* n = target; n; n = n->parent()) route.push_back(n->shared_from_this());

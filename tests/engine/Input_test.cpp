@@ -85,6 +85,21 @@ TEST(Input, ListenersOfARemovedObjectNeverRun) {
     EXPECT_TRUE(h->disposed());
 }
 
+TEST(Input, ALiftThatRemovesItsTargetsHolderEndsThatLiftsEvents) {
+    TestWorld w(kArt);
+    std::weak_ptr<eng::DisplayObject> holder = w.place("Holder", "holder", 200, 200);
+    int pointerUps = 0;
+    holder.lock()->on(eng::EventType::PointerUp, [&](const eng::InputEvent&) { ++pointerUps; });
+    // The end of the touch removes the holder for good (a key that closes its pop-up); the pointer's
+    // lift that follows must not walk up through what is gone.
+    w.e.onStageEvent(w.root, eng::EventType::TouchEnd, [&](const eng::InputEvent&) {
+        if (auto h = holder.lock()) w.root->removeChild(h.get());
+    });
+    w.tap(180, 200);
+    EXPECT_TRUE(holder.expired());
+    EXPECT_EQ(pointerUps, 0);
+}
+
 TEST(Input, DraggedObjectKeepsItsOffsetFromTheFinger) {
     // The mouse, and a second finger that is not the primary pointer while the mouse rests elsewhere.
     for (auto [id, primary] : {std::pair{0, true}, {3, false}}) {
