@@ -102,6 +102,9 @@ public:
     // The end of every touch point is also a stage event (TouchEnd), wherever the finger is lifted.
     void startDrag(const std::shared_ptr<DisplayObject>& obj, int touchId);
     void stopDrag(const DisplayObject* obj);
+    // What input holds now: touch points down and objects following one (for checks that none is left).
+    std::size_t touchesDown() const { return touches_.size(); }
+    std::size_t dragsActive() const { return drags_.size(); }
 
     // Lifecycle, from the host.
     void onActivate(std::function<void()> fn) { activateFns_.push_back(std::move(fn)); }

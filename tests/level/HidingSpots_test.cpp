@@ -9,10 +9,9 @@
 #include <set>
 #include <sstream>
 
-#include "engine/SvgRaster.h"
 #include "level/Level.h"
+#include "level/ShippedGame.h"
 #include "scenery/SceneryTables.h"
-#include "shell/GameWorld.h"
 
 namespace {
 
@@ -122,23 +121,6 @@ std::vector<std::string> Misses(eng::Engine& e, eng::DisplayObject& scene, const
     }
     return out;
 }
-
-struct ShippedGame : GameWorld {
-    TempFolder dir;
-    eng::RasterMasks masks{std::string(ZIBOU_BINARY_DIR) + "/raster-cache-tests"};
-    ShippedGame(int level, std::uint64_t seed) : GameWorld(R"({"symbols":{}})") {
-        w.e.art().loadFolder(std::string(ZIBOU_SOURCE_DIR) + "/assets/art", w.problems);
-        w.e.setPixelHitTester(&masks);
-        w.e.random().seed(seed);
-        start(dir.path.string(), "en", level);
-        w.ticks(1);
-    }
-    ~ShippedGame() {
-        w.e.setRoot(nullptr);
-        game.reset();
-    }
-    eng::DisplayObject* scene(int level) { return game->findPath("ContainerMain/Level" + std::to_string(level)); }
-};
 
 class EveryLevel : public testing::TestWithParam<int> {};
 // The movers start where each seed puts them, so a spot is looked at with several starts.
