@@ -63,6 +63,9 @@ public:
     // Input flags: whether this object can be an event target, and whether its children can.
     bool mouseEnabled = true;
     bool mouseChildren = true;
+    // How far beyond its drawing, in stage units, a touch that lands on nothing that answers still
+    // finds this object (Engine::touchTarget): what a small child looks for forgives a near miss.
+    float touchReach = 0;
 
     // Tree.
     DisplayObject* parent() const { return parent_; }

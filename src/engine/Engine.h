@@ -98,6 +98,11 @@ public:
     void onStageEvent(const std::shared_ptr<DisplayObject>& owner, EventType t, Listener fn);
     // The deepest visible, input-enabled object under a stage point (nullptr when none).
     DisplayObject* hitTest(float x, float y) const;
+    // Where a touch going down lands: the object under the point, or, when nothing there answers a
+    // touch but what holds it, the nearest object with a touch reach (DisplayObject::touchReach) still
+    // listening whose visible drawing lies within that reach of the point. Off: the object under it.
+    DisplayObject* touchTarget(float x, float y) const;
+    void setForgivingTouch(bool on) { forgiving_ = on; }
     // Keeps `obj` under touch point `touchId`, at its present offset from the finger, until the touch ends.
     // The end of every touch point is also a stage event (TouchEnd), wherever the finger is lifted.
     void startDrag(const std::shared_ptr<DisplayObject>& obj, int touchId);
@@ -168,6 +173,8 @@ private:
     PlatformServices* platform_ = &defaultPlatform_;
     AudioBackend* audio_ = &nullAudio_;
     PixelHitTester* hitTester_ = nullptr;
+    bool forgiving_ = true;
+    mutable std::vector<DisplayObject*> reaching_;  // reused by touchTarget
     std::shared_ptr<DisplayObject> root_;
     long ticks_ = 0;
     unsigned screens_ = 0;

@@ -22,6 +22,10 @@ struct LevelTable {
 // Every level's candidate lists.
 const LevelTable& LevelTableOf(int level);
 
+// How far beyond its drawing, in stage units, a touch still finds a hiding spot (Zibou, a heart, a
+// clover, a key) when it lands on nothing else that answers: a small child's finger misses by a little.
+inline constexpr float kHidingSpotReach = 24;
+
 class Level : public eng::Clip {
 public:
     Level(eng::Engine& e, const eng::Symbol* s, int number);

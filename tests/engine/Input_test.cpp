@@ -5,6 +5,7 @@
 
 namespace {
 const char* kArt = R"({"symbols":{
+  "Dot":    {"hit": {"circle": [0, 0, 10]}},
   "Box":    {"hit": {"rect": [-50, -50, 100, 100]}},
   "Small":  {"hit": {"rect": [-10, -10, 20, 20]}},
   "Holder": {"hit": {"rect": [-50, -50, 100, 100]},
@@ -143,4 +144,63 @@ TEST(Input, AnObjectSquashedFlatOnAnAxisCatchesNoTap) {
     flat->setScaleY(1);
     w.tap(180, 200);  // its part, once it has grown
     EXPECT_EQ(r.seen, (std::vector<std::string>{"under:under", "under:under", "under:under", "flat:a"}));
+}
+
+// A touch that lands on nothing answering still finds a near hiding spot: within its reach of its
+// drawing, when nothing that answers is under the finger but what holds the spot, and nothing hides
+// that part of it.
+TEST(Input, ANearMissFindsAForgivingObjectWhenNothingElseAnswers) {
+    enum Around { Nothing, Background, Neighbour, CoverLeft, Holder };
+    struct Case {
+        const char* what;
+        float x, y;
+        Around around;
+        bool listening, forgiving;
+        const char* expected;
+    };
+    // The spot: a disc of radius 10 at (200, 200), reach 24. The neighbour and the cover stand left of
+    // it; the holder, which answers too, spans 150 to 250 across, the spot on it.
+    const Case cases[] = {
+        {"on the spot", 205, 200, Nothing, true, true, "spot"},
+        {"20 beyond its edge", 230, 200, Nothing, true, true, "spot"},
+        {"20 beyond, diagonally", 200 + 21.2f, 200 + 21.2f, Nothing, true, true, "spot"},
+        {"30 beyond its edge", 240, 200, Nothing, true, true, "-"},
+        {"20 beyond, over a silent background", 230, 200, Background, true, true, "spot"},
+        {"20 beyond, over something else that answers", 170, 200, Neighbour, true, true, "neighbour"},
+        {"20 beyond, on the side a cover hides", 170, 200, CoverLeft, true, true, "-"},
+        {"20 beyond, on the holder that answers", 230, 200, Holder, true, true, "spot"},
+        {"40 beyond, on the holder that answers", 245, 200, Holder, true, true, "holder"},
+        {"20 beyond a spot already found", 230, 200, Nothing, false, true, "-"},
+        {"20 beyond, forgiveness off", 230, 200, Nothing, true, false, "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld w(kArt);
+        std::string got = "-";
+        if (c.around == Background) {
+            auto b = w.place("Box", "background", 250, 250);
+            b->setScaleX(6), b->setScaleY(6);
+        }
+        std::shared_ptr<eng::DisplayObject> spot;
+        if (c.around == Holder) {
+            auto h = w.place("Box", "holder", 200, 200);
+            h->on(eng::EventType::TouchBegin, [&](const eng::InputEvent& ev) {
+                if (got == "-") got = ev.target->name();
+            });
+            spot = w.e.create("Dot", "spot");
+            h->addChild(spot);
+        } else {
+            spot = w.place("Dot", "spot", 200, 200);
+        }
+        spot->touchReach = 24;
+        if (c.listening) spot->on(eng::EventType::TouchBegin, [&](const eng::InputEvent&) { got = "spot"; });
+        if (c.around == Neighbour) {
+            auto n = w.place("Box", "neighbour", 130, 200);  // covers 80 to 180 across
+            n->on(eng::EventType::TouchBegin, [&](const eng::InputEvent&) { got = "neighbour"; });
+        }
+        if (c.around == CoverLeft) w.place("Box", "cover", 150, 200);  // to 200 across: over the spot's left half
+        w.e.setForgivingTouch(c.forgiving);
+        w.tap(c.x, c.y);
+        EXPECT_EQ(got, c.expected);
+    }
 }
