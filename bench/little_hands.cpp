@@ -1,16 +1,20 @@
 // little_hands: how the game answers a small child's hands, over the shipped art, as figures for
 // people to read (nothing here is a pass or a fail).
 //
-//   bench/little_hands [--areas] [--find] [--gate] [--levels 2,10,14,15] [--seeds N]
+//   bench/little_hands [--answers] [--areas] [--find] [--gate] [--levels 2,10,14,15] [--seeds N]
 //
 // --areas  for each level, the touchable area of each of Zibou's spots shown alone (points a touch
 //          going down there reaches him, on a 2 px grid), without and with the forgiving touch: the
 //          smallest, as the side of a square of that area, and how many spots are under 44 x 44.
 // --find   random taps (uniform on the stage, three a second) until Zibou is found, per seed, without
 //          and with the forgiving touch: the median count (3,000 at most).
+// --answers for each level, up to 200 random taps on each of three seeds, one every ten ticks: the
+//          share answered (a sound within ten ticks, an object under the finger that answers, or an
+//          answer drawn) and the share answered by a sound; then the same leaving out the answers to
+//          a tap on nothing.
 // --gate   a small child at the parental gate, 10,000 visits of random taps and holds: how many
 //          pass; and how long the typing and holding takes a grown-up who knows the answer.
-// With no mode, all three.
+// With no mode, all four.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -140,6 +144,55 @@ void find(const std::vector<int>& levels, int seeds) {
     }
 }
 
+int answersDrawn(const eng::DisplayObject& level) {
+    int n = 0;
+    for (const auto& c : level.children()) n += c->className().rfind("FX_Answer_", 0) == 0;
+    return n;
+}
+
+void answers(const std::vector<int>& levels) {
+    std::printf("\nRandom taps answered (up to 200 taps on each of 3 seeds, one every ten ticks, until Zibou is found)\n");
+    std::printf("%-6s %6s %10s %10s %16s %16s\n", "level", "taps", "answered", "by sound", "without answers",
+                "by sound without");
+    for (int level : levels) {
+        int taps = 0, answered = 0, heard = 0, answeredBefore = 0, heardBefore = 0;
+        for (int seed = 1; seed <= 3; ++seed) {
+            ShippedGame g(level, static_cast<std::uint64_t>(seed));
+            eng::DisplayObject* scene = g.scene(level);
+            if (!scene) continue;
+            std::mt19937 rng(static_cast<unsigned>(seed * 131 + level));
+            std::uniform_real_distribution<float> ux(0, 1024), uy(0, 768);
+            g.w.ticks(30);
+            for (int t = 0; t < 200; ++t) {
+                const float x = ux(rng), y = uy(rng);
+                const std::size_t sounds = g.w.audio.played.size();
+                const int drawn = answersDrawn(*scene);
+                const bool answers = eng::Engine::answering(g.w.e.touchTarget(x, y)) != nullptr;
+                g.w.e.input(eng::Engine::RawKind::Down, 0, x, y, true);
+                g.w.e.tick();
+                const bool shown = answersDrawn(*scene) > drawn;
+                g.w.e.input(eng::Engine::RawKind::Up, 0, x, y, true);
+                g.w.ticks(9);
+                const bool sound = g.w.audio.played.size() > sounds;
+                bool scenerySound = false;
+                for (std::size_t k = sounds; k < g.w.audio.played.size(); ++k)
+                    scenerySound |= g.w.audio.played[k].path.find("Sound/Answer_") == std::string::npos;
+                ++taps;
+                heard += sound;
+                answered += sound || answers || shown;
+                answeredBefore += scenerySound || answers;
+                heardBefore += scenerySound;
+                // A level solved along the way starts again, so that every tap meets the scene.
+                if (g.game->LoadZibou(level) || !g.scene(level)) break;
+            }
+        }
+        const double n = std::max(1, taps);
+        std::printf("%-6d %6d %9.0f%% %9.0f%% %15.0f%% %15.0f%%\n", level, taps, 100.0 * answered / n, 100.0 * heard / n,
+                    100.0 * answeredBefore / n, 100.0 * heardBefore / n);
+        std::fflush(stdout);
+    }
+}
+
 void press(ShippedGame& g, float x, float y, int ticks) {
     g.w.e.input(eng::Engine::RawKind::Down, 0, x, y, true);
     g.w.ticks(ticks);
@@ -197,7 +250,7 @@ std::vector<int> parseLevels(const char* s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool doAreas = false, doFind = false, doGate = false;
+    bool doAreas = false, doFind = false, doGate = false, doAnswers = false;
     std::vector<int> levels;
     int seeds = 9;
     for (int i = 1; i < argc; ++i) {
@@ -205,6 +258,7 @@ int main(int argc, char** argv) {
         if (a == "--areas") doAreas = true;
         else if (a == "--find") doFind = true;
         else if (a == "--gate") doGate = true;
+        else if (a == "--answers") doAnswers = true;
         else if (a == "--levels" && i + 1 < argc) levels = parseLevels(argv[++i]);
         else if (a == "--seeds" && i + 1 < argc) seeds = std::max(1, std::atoi(argv[++i]));
         else {
@@ -212,13 +266,12 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!doAreas && !doFind && !doGate) doAreas = doFind = doGate = true;
-    if (doAreas) {
-        std::vector<int> all = levels;
-        if (all.empty())
-            for (int l = 1; l <= 16; ++l) all.push_back(l);
-        areas(all);
-    }
+    if (!doAreas && !doFind && !doGate && !doAnswers) doAreas = doFind = doGate = doAnswers = true;
+    std::vector<int> all = levels;
+    if (all.empty())
+        for (int l = 1; l <= 16; ++l) all.push_back(l);
+    if (doAnswers) answers(all);
+    if (doAreas) areas(all);
     if (doFind) find(levels.empty() ? std::vector<int>{2, 10, 14, 15} : levels, seeds);
     if (doGate) gate();
     return 0;

@@ -118,7 +118,7 @@ struct Hit {
 };
 
 Hit hitNode(DisplayObject* n, const Matrix& parentWorld, Point p) {
-    if (!n->visible()) return {};
+    if (!n->visible() || n->touchThrough) return {};
     const Matrix w = parentWorld * n->localMatrix();
     // An object squashed flat on an axis (scale 0, as buttons start before they pop in) covers no
     // point, and neither can anything inside it.
@@ -148,13 +148,6 @@ DisplayObject* Engine::hitTest(float x, float y) const {
 
 namespace {
 
-// The nearest object on the way up from `n` that listens to a touch going down (nullptr: none).
-const DisplayObject* answering(const DisplayObject* n) {
-    for (; n; n = n->parent())
-        if (n->hasListeners(EventType::TouchBegin) || n->hasListeners(EventType::PointerDown)) return n;
-    return nullptr;
-}
-
 bool within(const DisplayObject* n, const DisplayObject* o) {
     for (; n; n = n->parent())
         if (n == o) return true;
@@ -169,6 +162,12 @@ void collectReaching(DisplayObject* n, std::vector<DisplayObject*>& out) {
 }
 
 }  // namespace
+
+const DisplayObject* Engine::answering(const DisplayObject* n) {
+    for (; n; n = n->parent())
+        if (n->hasListeners(EventType::TouchBegin) || n->hasListeners(EventType::PointerDown)) return n;
+    return nullptr;
+}
 
 DisplayObject* Engine::touchTarget(float x, float y) const {
     DisplayObject* hit = hitTest(x, y);
@@ -259,6 +258,8 @@ void Engine::runInput() {
             case RawKind::Down:
                 touches_[r.id] = {keep, r.x, r.y};
                 dispatch(EventType::TouchBegin, target, r.id, r.x, r.y);
+                // After the objects: what listens to the whole screen sees whether one of them answered.
+                dispatchStage(EventType::TouchBegin, target, r.id, r.x, r.y);
                 if (r.primary) {
                     pointerOver_ = keep;
                     if (!target || !target->disposed()) dispatch(EventType::PointerDown, target, r.id, r.x, r.y);

@@ -94,7 +94,7 @@ public:
     float pointerX() const { return pointerX_; }
     float pointerY() const { return pointerY_; }
     // Listens to every event of a type on the whole screen, whatever it hits, while `owner` lives
-    // (pointer down and up, and the end of every touch point).
+    // (pointer down and up, and the beginning and end of every touch point).
     void onStageEvent(const std::shared_ptr<DisplayObject>& owner, EventType t, Listener fn);
     // The deepest visible, input-enabled object under a stage point (nullptr when none).
     DisplayObject* hitTest(float x, float y) const;
@@ -102,6 +102,8 @@ public:
     // touch but what holds it, the nearest object with a touch reach (DisplayObject::touchReach) still
     // listening whose visible drawing lies within that reach of the point. Off: the object under it.
     DisplayObject* touchTarget(float x, float y) const;
+    // The nearest object on the way up from `n` that listens to a touch going down (nullptr: none).
+    static const DisplayObject* answering(const DisplayObject* n);
     void setForgivingTouch(bool on) { forgiving_ = on; }
     // Keeps `obj` under touch point `touchId`, at its present offset from the finger, until the touch ends.
     // The end of every touch point is also a stage event (TouchEnd), wherever the finger is lifted.

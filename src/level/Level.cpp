@@ -11,6 +11,7 @@ Level::Level(eng::Engine& e, const eng::Symbol* s, int number) : Clip(e, s), num
 
 void Level::SetUp() {
     for (const CandidateList& list : LevelTableOf(number_).draws) Draw(Resolve(list.paths));
+    answers_.Start(*this, number_);
     SetUpLevel();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Clip.h"
+#include "level/TapAnswers.h"
 
 // One candidate list of a level: paths of instance names from the scene, in draw order.
 struct CandidateList {
@@ -58,4 +59,5 @@ protected:
 private:
     void Draw(const std::vector<eng::DisplayObject*>& list);
     int number_;
+    TapAnswers answers_;
 };
