@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "level/BigThings.h"
 
 Level::Level(eng::Engine& e, const eng::Symbol* s, int number) : Clip(e, s), number_(number) {
     addClassName("Level");
@@ -13,6 +14,8 @@ void Level::SetUp() {
     for (const CandidateList& list : LevelTableOf(number_).draws) Draw(Resolve(list.paths));
     answers_.Start(*this, number_);
     SetUpLevel();
+    // After the level's own set-up, which gives some objects their answers.
+    GiveBigThingsAnAnswer(*this, number_);
 }
 
 std::vector<eng::DisplayObject*> Level::Resolve(const std::vector<std::string>& paths) {
