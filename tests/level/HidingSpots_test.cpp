@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -83,7 +84,7 @@ struct Spot {
 // returns a line per spot that cannot be seen and tapped most of the time it is on the stage (or that
 // is never on it).
 std::vector<std::string> Misses(eng::Engine& e, eng::DisplayObject& scene, const LevelTable& table, int samples,
-                                int step) {
+                                int step, const std::function<void()>& beforeLook = {}) {
     std::vector<Spot> spots;
     std::vector<std::string> out;
     for (const CandidateList& list : table.draws)
@@ -93,8 +94,10 @@ std::vector<std::string> Misses(eng::Engine& e, eng::DisplayObject& scene, const
             else spots.push_back({path, o, 0, 0, 100, -1, {}});
         }
     for (int s = 0; s < samples; ++s) {
-        if (s > 0)
+        if (s > 0) {
+            if (beforeLook) beforeLook();
             for (int t = 0; t < step; ++t) e.tick();
+        }
         std::vector<bool> drawn;
         for (Spot& sp : spots) drawn.push_back(sp.object->visible());
         for (Spot& sp : spots) sp.object->setVisible(false);
@@ -123,6 +126,7 @@ std::vector<std::string> Misses(eng::Engine& e, eng::DisplayObject& scene, const
 }
 
 class EveryLevel : public testing::TestWithParam<int> {};
+class EveryStart : public testing::TestWithParam<int> {};
 // The movers start where each seed puts them, so a spot is looked at with several starts.
 class EveryLevelAndStart : public testing::TestWithParam<std::tuple<int, int>> {};
 
@@ -141,6 +145,39 @@ TEST_P(EveryLevelAndStart, EveryCandidateOfEveryListCanBeSeenAndTappedWhileTheSc
 }
 
 INSTANTIATE_TEST_SUITE_P(HidingSpots, EveryLevelAndStart, testing::Combine(testing::Range(1, 16), testing::Values(1, 2, 3, 4)));
+
+// The bonus level's spots lie along a tall sea: a child reaches them by tapping the open water, which
+// glides the view a step down each time (then, at the sea floor, back up).
+TEST_P(EveryStart, EveryBonusLevelSpotCanBeReachedByTapsOnTheWater) {
+    ShippedGame g(16, static_cast<std::uint64_t>(GetParam()));
+    eng::DisplayObject* scene = g.scene(16);
+    ASSERT_TRUE(scene);
+    eng::Engine& e = g.w.e;
+    float towards = 700;  // below the middle: down
+    auto tapWater = [&] {
+        // The first point of a row across that lands on nothing that answers.
+        for (float x = 60; x < 1000; x += 37)
+            if (!eng::Engine::answering(e.touchTarget(x, towards))) {
+                e.input(eng::Engine::RawKind::Down, 0, x, towards, true);
+                e.tick();
+                e.input(eng::Engine::RawKind::Up, 0, x, towards, true);
+                return;
+            }
+    };
+    eng::DisplayObject* front = scene->childByName("Plan1");
+    ASSERT_TRUE(front);
+    auto look = [&] {
+        if (front->y() <= -4990) towards = 100;
+        else if (front->y() >= 0 && towards < 384) towards = 700;
+        tapWater();
+    };
+    const std::vector<std::string> misses = Misses(e, *scene, LevelTableOf(16), 60, 15, look);
+    std::string all;
+    for (const std::string& m : misses) all += "\n  " + m;
+    EXPECT_TRUE(misses.empty()) << "seed " << GetParam() << ":" << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(HidingSpots, EveryStart, testing::Values(1, 2, 3, 4));
 
 // The objects under `o` of the given kinds (a level's friends, say), by their paths from the scene.
 void friendsUnder(const eng::DisplayObject& o, const std::string& path, const std::set<std::string>& kinds,
