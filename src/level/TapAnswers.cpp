@@ -35,6 +35,14 @@ void TapAnswers::Start(Level& level, int number) {
     e.onStageEvent(level.shared_from_this(), eng::EventType::TouchBegin, [this](const eng::InputEvent& ev) { Answer(ev); });
 }
 
+bool TapAnswers::inFront() const {
+    // A touch on nothing at all (a sky with no drawing of its own) is the scene's while its heads-up
+    // display is up and nothing stands over it: no pop-up, no transition, no level-complete screen.
+    Game* g = Game::Of(*level_);
+    return g && level_->onStage() && g->ContainerInterface->numChildren() > 0 && g->ContainerPopUp->numChildren() == 0 &&
+           g->ContainerTransition->numChildren() == 0;
+}
+
 bool TapAnswers::coversSomething(eng::Point at) const {
     // Looks round the finger as far as the pieces fly: a hiding spot, or a button of the heads-up
     // display, seen there would be covered.
@@ -56,7 +64,7 @@ bool TapAnswers::coversSomething(eng::Point at) const {
 void TapAnswers::Answer(const eng::InputEvent& ev) {
     // Only a touch on the scene itself, and on nothing of it that answers.
     const eng::DisplayObject* target = ev.target;
-    if (!target || target->disposed() || !within(target, level_) || eng::Engine::answering(target)) return;
+    if (target ? target->disposed() || !within(target, level_) || eng::Engine::answering(target) : !inFront()) return;
     eng::Engine& e = level_->engine();
     const eng::Point at{ev.stageX, ev.stageY};
     e.trace().event("answer", "effect", theme_->effect);

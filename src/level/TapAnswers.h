@@ -26,6 +26,7 @@ public:
 private:
     void Answer(const eng::InputEvent& ev);
     bool coversSomething(eng::Point at) const;
+    bool inFront() const;
     Level* level_ = nullptr;
     const scenery::AnswerTheme* theme_ = nullptr;
     std::array<std::weak_ptr<eng::Clip>, kAlive> alive_;

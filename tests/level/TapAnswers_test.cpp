@@ -11,19 +11,20 @@
 
 namespace {
 
-// Level 3 with a background over the whole stage, a chest that answers and one of Zibou's spots.
+// Level 3 with a background over the top of the stage (below it the sky has no drawing: nothing at
+// all is touched there), a chest that answers and one of Zibou's spots.
 const char* kArt = R"({"symbols":{
   "Cadre_Mask": {}, "Icon": {"frames": 2, "stops": [1, 2]},
   "GUI_Level": {"layers": [{"symbol": "Icon", "name": "BonusCoeur"}, {"symbol": "Icon", "name": "BonusTrefle"},
      {"symbol": "Icon", "name": "BonusClef"}]},
-  "Background": {"hit": {"rect": [0, 0, 1024, 768]}},
+  "Background": {"hit": {"rect": [0, 0, 1024, 500]}},
   "Chest": {"class": "Meca_Touch_Play", "frames": 10, "stops": [1], "labels": {"Touch": 2}, "hit": {"rect": [-50, -50, 100, 100]}},
   "Zibou_Pirate": {"frames": 211, "labels": {"Loop": 1, "Found": 182}, "stops": [1], "hit": {"circle": [0, 0, 15]}},
   "FX_Answer_Pirate": {"frames": 18, "layers": [{"svg": "dot.svg"}]},
   "Level3": {"layers": [{"symbol": "Background", "name": "Sand"},
      {"symbol": "Chest", "name": "Chest", "keys": [{"f": 1, "x": 700, "y": 400}]},
      {"symbol": "Zibou_Pirate", "name": "Pirate_Zibou_1", "keys": [{"f": 1, "x": 300, "y": 600}]}]},
-  "FX_Zibou_Complete": {"frames": 20}, "Level_Completed": {}
+  "FX_Zibou_Complete": {"frames": 20}, "Level_Completed": {}, "PopUpQuit": {"frames": 14}
 }})";
 
 struct World : GameWorld {
@@ -71,6 +72,16 @@ TEST(TapAnswers, ATapOnNothingIsAnsweredAtTheFingerForAMoment) {
     EXPECT_EQ(g.w.e.hitTest(500, 200)->name(), "Sand");
     g.w.ticks(18);
     EXPECT_TRUE(g.answersShown().empty()) << "gone in well under a second";
+}
+
+TEST(TapAnswers, ATapOnNothingAtAllIsTheScenesWhileNothingStandsOverIt) {
+    World g;
+    g.w.tap(900, 700);  // no drawing there
+    EXPECT_EQ(g.traced(R"("type":"answer")"), 1);
+    g.game->LoadPopUp("PopUpQuit");
+    g.w.ticks(2);
+    g.w.tap(900, 700);
+    EXPECT_EQ(g.traced(R"("type":"answer")"), 1) << "the pop-up's, not the scene's";
 }
 
 TEST(TapAnswers, WhatAnswersItselfGetsNoAnswerAndANearSpotIsHeardButNotCovered) {
