@@ -50,12 +50,22 @@ struct ZibouSpot {
     eng::DisplayObject* candidate;
     eng::DisplayObject* zibou;
 };
+void allZibous(eng::DisplayObject& o, std::vector<ZibouSpot>& out) {
+    for (auto& c : o.children()) {
+        if (c->isA("Meca_Zibou")) out.push_back({c.get(), c.get()});
+        else allZibous(*c, out);
+    }
+}
+
+// The level's draw of Zibou's spots, or, in a level that places him otherwise (riding, peeking), every
+// Zibou of the scene.
 std::vector<ZibouSpot> zibouSpots(eng::DisplayObject& scene, int level) {
     std::vector<ZibouSpot> out;
     for (const CandidateList& list : LevelTableOf(level).draws)
         for (const std::string& path : list.paths)
             if (eng::DisplayObject* o = scene.findPath(path))
                 if (eng::DisplayObject* z = zibouIn(o)) out.push_back({o, z});
+    if (out.empty()) allZibous(scene, out);
     return out;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/Clip.h"
 #include "level/TapAnswers.h"
+#include "mechanics/TouchBehaviours.h"
 
 // One candidate list of a level: paths of instance names from the scene, in draw order.
 struct CandidateList {
@@ -22,10 +23,6 @@ struct LevelTable {
 
 // Every level's candidate lists.
 const LevelTable& LevelTableOf(int level);
-
-// How far beyond its drawing, in stage units, a touch still finds a hiding spot (Zibou, a heart, a
-// clover, a key) when it lands on nothing else that answers: a small child's finger misses by a little.
-inline constexpr float kHidingSpotReach = 24;
 
 class Level : public eng::Clip {
 public:

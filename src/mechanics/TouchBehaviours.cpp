@@ -71,6 +71,7 @@ Meca_Touch_Remove::Meca_Touch_Remove(eng::Engine& e, const eng::Symbol* s) : Cli
 
 Meca_Touch_Remove2::Meca_Touch_Remove2(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
     addClassName("Meca_Touch_Remove2");
+    touchReach = kHidingSpotReach;
     touch_ = on(eng::EventType::TouchBegin, [this](const eng::InputEvent&) {
         off(touch_);
         gotoAndPlay(kTouch);
