@@ -221,9 +221,12 @@ void gate() {
     for (int v = 0; v < kVisits; ++v) {
         g.game->LoadPopUp("ParentalControl");
         g.w.ticks(25);
-        auto* gate = dynamic_cast<ParentalControl*>(g.game->ContainerPopUp->numChildren() ? g.game->ContainerPopUp->childAt(0) : nullptr);
+        // Kept, so that its result can be read once it has closed.
+        auto gate = g.game->ContainerPopUp->numChildren()
+                        ? std::dynamic_pointer_cast<ParentalControl>(g.game->ContainerPopUp->childAt(0)->shared_from_this())
+                        : nullptr;
         if (!gate) break;
-        for (int a = 0; a < kActions && g.game->ContainerPopUp->numChildren() && g.game->ContainerPopUp->childAt(0) == gate; ++a) {
+        for (int a = 0; a < kActions && g.game->ContainerPopUp->numChildren() && g.game->ContainerPopUp->childAt(0) == gate.get(); ++a) {
             // Half the presses aim at the keypad, half anywhere; six in ten are taps, the rest holds.
             const eng::Point p = u(rng) < 0.5f ? eng::Point{212 + 600 * u(rng), 396 + 180 * u(rng)}
                                                : eng::Point{1024 * u(rng), 768 * u(rng)};
@@ -237,7 +240,8 @@ void gate() {
     // A grown-up who has worked out the answer: a key every 0.4 s, then the green key held 1.1 s.
     g.game->LoadPopUp("ParentalControl");
     g.w.ticks(25);
-    auto* gate = dynamic_cast<ParentalControl*>(g.game->ContainerPopUp->childAt(0));
+    auto gate = std::dynamic_pointer_cast<ParentalControl>(g.game->ContainerPopUp->childAt(0)->shared_from_this());
+    if (!gate) return;
     const long start = g.w.e.tickCount();
     for (char c : gate->Answer) {
         const eng::Point k = stagePoint(gate->childByName(std::string("Key") + c));

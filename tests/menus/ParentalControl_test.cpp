@@ -209,9 +209,12 @@ TEST(ParentalControl, AChildsRandomTapsAndHoldsAlmostNeverPassIt) {
     constexpr int kVisits = 1000, kActionsPerVisit = 60;
     int passes = 0, keypadPresses = 0;
     for (int visit = 0; visit < kVisits; ++visit) {
-        auto* gate = dynamic_cast<ParentalControl*>(g.open("ParentalControl"));
+        eng::Clip* opened = g.open("ParentalControl");
+        ASSERT_NE(opened, nullptr);
+        // Kept, so that its result can be read once it has closed.
+        auto gate = std::dynamic_pointer_cast<ParentalControl>(opened->shared_from_this());
         ASSERT_NE(gate, nullptr);
-        for (int a = 0; a < kActionsPerVisit && g.popUp() == gate; ++a) {
+        for (int a = 0; a < kActionsPerVisit && g.popUp() == gate.get(); ++a) {
             // Half the presses aim at the keypad (-300 to 300 across, 12 to 192 down), half anywhere.
             const eng::Point p = u(rng) < 0.5f ? eng::Point{512 - 300 + 600 * u(rng), 384 + 12 + 180 * u(rng)}
                                                : eng::Point{1024 * u(rng), 768 * u(rng)};
