@@ -67,6 +67,11 @@ public:
     // Input flags: whether this object can be an event target, and whether its children can.
     bool mouseEnabled = true;
     bool mouseChildren = true;
+    // How far beyond its drawing, in stage units, a touch that lands on nothing that answers still
+    // finds this object (Engine::touchTarget): what a small child looks for forgives a near miss.
+    float touchReach = 0;
+    // Takes no touch at all, nor do its children: a touch goes to what lies beneath (a passing effect).
+    bool touchThrough = false;
 
     // Tree.
     DisplayObject* parent() const { return parent_; }

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace eng {
@@ -121,7 +122,7 @@ Hit hitNode(DisplayObject* n, const Matrix& parentWorld, float parentAlpha, Poin
     // What draws nothing (hidden, or faded out with its ancestors' alpha) takes no touch either: a
     // child taps what it sees, not a puff of smoke faded to nothing.
     const float alpha = parentAlpha * n->alpha();
-    if (!n->visible() || drawsNothing(alpha)) return {};
+    if (!n->visible() || n->touchThrough || drawsNothing(alpha)) return {};
     const Matrix w = parentWorld * n->localMatrix();
     // An object squashed flat on an axis (scale 0, as buttons start before they pop in) covers no
     // point, and neither can anything inside it.
@@ -149,8 +150,64 @@ DisplayObject* Engine::hitTest(float x, float y) const {
     return hitNode(root_.get(), Matrix{}, 1.0f, {x, y}).target;
 }
 
+namespace {
+
+bool within(const DisplayObject* n, const DisplayObject* o) {
+    for (; n; n = n->parent())
+        if (n == o) return true;
+    return false;
+}
+
+void collectReaching(DisplayObject* n, std::vector<DisplayObject*>& out) {
+    if (!n->visible()) return;
+    if (n->touchReach > 0 && n->mouseEnabled && n->hasListeners(EventType::TouchBegin)) out.push_back(n);
+    if (n->mouseChildren)
+        for (auto& c : n->children()) collectReaching(c.get(), out);
+}
+
+}  // namespace
+
+const DisplayObject* Engine::answering(const DisplayObject* n) {
+    for (; n; n = n->parent())
+        if (n->hasListeners(EventType::TouchBegin) || n->hasListeners(EventType::PointerDown)) return n;
+    return nullptr;
+}
+
+DisplayObject* Engine::touchTarget(float x, float y) const {
+    DisplayObject* hit = hitTest(x, y);
+    if (!forgiving_ || !root_) return hit;
+    // What answers there keeps the touch, unless it holds the forgiving object (a wagon Zibou peeks
+    // out of): a touch on the holder next to him is meant for him.
+    const DisplayObject* answers = answering(hit);
+    if (answers && answers->touchReach > 0) return hit;
+    reaching_.clear();
+    collectReaching(root_.get(), reaching_);
+    reaching_.erase(std::remove_if(reaching_.begin(), reaching_.end(),
+                                   [&](const DisplayObject* o) { return answers && !within(o, answers); }),
+                    reaching_.end());
+    if (reaching_.empty()) return hit;
+    // Rings of points around the finger, nearest first: the first that reaches a forgiving object's
+    // visible drawing (not hidden under something else) decides.
+    constexpr int kRings = 3, kDirections = 16;
+    float widest = 0;
+    for (DisplayObject* o : reaching_) widest = std::max(widest, o->touchReach);
+    for (int ring = 1; ring <= kRings; ++ring) {
+        const float r = widest * static_cast<float>(ring) / kRings;
+        for (int d = 0; d < kDirections; ++d) {
+            const float a = 6.2831853f * static_cast<float>(d) / kDirections;
+            DisplayObject* h = hitTest(x + r * std::cos(a), y + r * std::sin(a));
+            if (!h) continue;
+            for (DisplayObject* o : reaching_)
+                if (r <= o->touchReach && within(h, o)) return h;
+        }
+    }
+    return hit;
+}
+
 void Engine::dispatch(EventType t, DisplayObject* target, int touchId, float x, float y) {
-    if (!target) return;
+    // A listener of an earlier event of the same input may have removed the target (a lift that
+    // closes the pop-up it lands on): the events after it have nowhere to go.
+    if (!target || target->disposed()) return;
     // The route is fixed before anyone is called, since a listener may change the tree.
     std::vector<std::shared_ptr<DisplayObject>> route;
     for (DisplayObject* n = target; n; n = n->parent()) route.push_back(n->shared_from_this());
@@ -208,12 +265,14 @@ void Engine::runInput() {
                         const Point lp = o->parent()->globalToLocal({r.x, r.y});
                         o->setPosition(lp.x + d.dx, lp.y + d.dy);
                     }
-        DisplayObject* target = hitTest(r.x, r.y);
+        DisplayObject* target = r.kind == RawKind::Down ? touchTarget(r.x, r.y) : hitTest(r.x, r.y);
         std::shared_ptr<DisplayObject> keep = target ? target->shared_from_this() : nullptr;
         switch (r.kind) {
             case RawKind::Down:
                 touches_[r.id] = {keep, r.x, r.y};
                 dispatch(EventType::TouchBegin, target, r.id, r.x, r.y);
+                // After the objects: what listens to the whole screen sees whether one of them answered.
+                dispatchStage(EventType::TouchBegin, target, r.id, r.x, r.y);
                 if (r.primary) {
                     pointerOver_ = keep;
                     if (!target || !target->disposed()) dispatch(EventType::PointerDown, target, r.id, r.x, r.y);

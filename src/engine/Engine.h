@@ -98,15 +98,25 @@ public:
     float pointerX() const { return pointerX_; }
     float pointerY() const { return pointerY_; }
     // Listens to every event of a type on the whole screen, whatever it hits, while `owner` lives
-    // (pointer down and up, a touch point sliding onto another object or off every object, and the
-    // end of every touch point).
+    // (pointer down and up, the beginning of every touch point, a touch point sliding onto another
+    // object or off every object, and the end of every touch point).
     void onStageEvent(const std::shared_ptr<DisplayObject>& owner, EventType t, Listener fn);
     // The deepest visible, input-enabled object under a stage point (nullptr when none).
     DisplayObject* hitTest(float x, float y) const;
+    // Where a touch going down lands: the object under the point, or, when nothing there answers a
+    // touch but what holds it, the nearest object with a touch reach (DisplayObject::touchReach) still
+    // listening whose visible drawing lies within that reach of the point. Off: the object under it.
+    DisplayObject* touchTarget(float x, float y) const;
+    // The nearest object on the way up from `n` that listens to a touch going down (nullptr: none).
+    static const DisplayObject* answering(const DisplayObject* n);
+    void setForgivingTouch(bool on) { forgiving_ = on; }
     // Keeps `obj` under touch point `touchId`, at its present offset from the finger, until the touch ends.
     // The end of every touch point is also a stage event (TouchEnd), wherever the finger is lifted.
     void startDrag(const std::shared_ptr<DisplayObject>& obj, int touchId);
     void stopDrag(const DisplayObject* obj);
+    // What input holds now: touch points down and objects following one (for checks that none is left).
+    std::size_t touchesDown() const { return touches_.size(); }
+    std::size_t dragsActive() const { return drags_.size(); }
 
     // Lifecycle, from the host.
     void onActivate(std::function<void()> fn) { activateFns_.push_back(std::move(fn)); }
@@ -187,6 +197,8 @@ private:
     PlatformServices* platform_ = &defaultPlatform_;
     AudioBackend* audio_ = &nullAudio_;
     PixelHitTester* hitTester_ = nullptr;
+    bool forgiving_ = true;
+    mutable std::vector<DisplayObject*> reaching_;  // reused by touchTarget
     std::shared_ptr<DisplayObject> root_;
     long ticks_ = 0;
     unsigned screens_ = 0;

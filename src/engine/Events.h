@@ -14,6 +14,8 @@ enum class EventType : std::uint8_t {
     TouchBegin,
     TouchEnd,
     TouchOver,  // a touch point already down slides onto the object or one of its parts
+    // The primary pointer only (the mouse, or the earliest finger still down): what follows one pointer
+    // for the whole screen. Buttons and scenery listen to touch points, so that every finger works.
     PointerDown,
     PointerUp,
     PointerOver,

@@ -15,14 +15,31 @@ bool SdlAudio::open(const std::string& root, std::string& error) {
         error = Mix_GetError();
         return false;
     }
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
     channels_ = Mix_AllocateChannels(32);
     open_ = true;
+    // The limiter reads signed 16-bit samples; a device that took another format plays unlimited,
+    // at full channel volume, as the mixer alone would.
+    if (format == AUDIO_S16SYS) {
+        limiter_.configure(rate, channels);
+        limited_ = true;
+        Mix_Volume(-1, MIX_MAX_VOLUME / MixLimiter::kHeadroom);
+        Mix_SetPostMix(
+            [](void* self, Uint8* stream, int len) {
+                static_cast<SdlAudio*>(self)->limiter_.process(reinterpret_cast<std::int16_t*>(stream),
+                                                               static_cast<std::size_t>(len) / sizeof(std::int16_t));
+            },
+            this);
+    }
     return true;
 }
 
 SdlAudio::~SdlAudio() {
     if (!open_) return;
     Mix_HaltChannel(-1);
+    Mix_SetPostMix(nullptr, nullptr);
     for (auto& [_, c] : chunks_) Mix_FreeChunk(c);
     Mix_CloseAudio();
     Mix_Quit();
@@ -45,6 +62,7 @@ void SdlAudio::play(const std::string& rel, int plays, float pan) {
         // Every channel is busy: grow, so that a new cue never cuts another one, up to a bound
         // that a burst of taps cannot push the mixer past.
         channels_ = Mix_AllocateChannels(std::min(channels_ * 2, kMaxChannels));
+        if (limited_) Mix_Volume(-1, MIX_MAX_VOLUME / MixLimiter::kHeadroom);  // the new channels too
         channel = Mix_GroupAvailable(-1);
     }
     if (channel < 0) return;

@@ -1,5 +1,7 @@
 // SdlAudio: the engine's sound output through SDL_mixer. Decoded files are kept, and every call starts
 // its own playback; a missing or damaged file plays nothing, and is looked for again when next played.
+// The channels play with headroom and the mix goes through a limiter (MixLimiter), so that many cues
+// at once never clip.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/Engine.h"
+#include "engine/MixLimiter.h"
 
 struct Mix_Chunk;
 
@@ -27,13 +30,17 @@ public:
     void play(const std::string& rel, int plays, float pan) override;
     void stopAll() override;
     void setVolume(float v) override;
+    // The limiter after the mixer, for measurements of the mix's peaks.
+    const MixLimiter& limiter() const { return limiter_; }
 
 private:
     static constexpr int kMaxChannels = 256;
     std::string root_;
     bool open_ = false;
+    bool limited_ = false;
     int channels_ = 32;
     std::unordered_map<std::string, Mix_Chunk*> chunks_;
+    MixLimiter limiter_;
 };
 
 }  // namespace eng

@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "level/Level.h"
 #include "shell/Game.h"
 
 Bonus::Bonus(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
     addClassName("Bonus");
+    touchReach = kHidingSpotReach;
     touch_ = on(eng::EventType::TouchBegin, [this](const eng::InputEvent&) { Touched(); });
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "level/BigThings.h"
 #include "level/SeaTargets.h"
 #include "shell/Game.h"
 #include "shell/SoundControl.h"
@@ -14,7 +15,10 @@ Level::Level(eng::Engine& e, const eng::Symbol* s, int number) : Clip(e, s), num
 
 void Level::SetUp() {
     for (const CandidateList& list : LevelTableOf(number_).draws) Draw(Resolve(list.paths));
+    answers_.Start(*this, number_);
     SetUpLevel();
+    // After the level's own set-up, which gives some objects their answers.
+    GiveBigThingsAnAnswer(*this, number_);
     engine().scheduler().everyTick(shared_from_this(), [this] { HintTick(); });
 }
 

@@ -8,6 +8,8 @@
 
 #include "engine/Clip.h"
 #include "level/Hint.h"
+#include "level/TapAnswers.h"
+#include "mechanics/TouchBehaviours.h"
 
 // One candidate list of a level: paths of instance names from the scene, in draw order.
 struct CandidateList {
@@ -68,4 +70,5 @@ private:
     void HintTick();
     int number_;
     HintClock hint_;
+    TapAnswers answers_;
 };

@@ -1,5 +1,7 @@
 #include "level/Level16.h"
 
+#include <cmath>
+
 #include "engine/Engine.h"
 #include "shell/SoundControl.h"
 
@@ -20,8 +22,27 @@ void Level16::SetUpLevel() {
         if (p) p->setPosition(0, 0);
     auto self = shared_from_this();
     engine().scheduler().everyTick(self, [this] { MoveStage(); });
-    engine().onStageEvent(self, eng::EventType::PointerDown, [this](const eng::InputEvent&) { DragStage(); });
-    engine().onStageEvent(self, eng::EventType::PointerUp, [this](const eng::InputEvent&) { DropStage(); });
+    touched_ = false;
+    ticks_ = 0;
+    engine().onStageEvent(self, eng::EventType::PointerDown, [this](const eng::InputEvent& ev) { pressed(ev); });
+    engine().onStageEvent(self, eng::EventType::PointerUp, [this](const eng::InputEvent& ev) { released(ev); });
+}
+
+void Level16::pressed(const eng::InputEvent& ev) {
+    touched_ = true;
+    pressY_ = ev.stageY;
+    pressTick_ = engine().tickCount();
+    pressOnWater_ = !eng::Engine::answering(ev.target);
+    DragStage();
+}
+
+void Level16::released(const eng::InputEvent& ev) {
+    DropStage();
+    // A short press that stayed put on open water is a tap: the view glides a step towards it.
+    constexpr long kTapTicks = 10;
+    constexpr float kStill = 12;
+    if (!pressOnWater_ || engine().tickCount() - pressTick_ > kTapTicks || std::fabs(ev.stageY - pressY_) > kStill) return;
+    SpeedY = ev.stageY > engine().stageHeight() / 2 ? -kTapGlide : kTapGlide;
 }
 
 void Level16::DragStage() {
@@ -43,6 +64,9 @@ void Level16::setPlanes(float y1, float y2, float y3) {
 
 void Level16::MoveStage() {
     if (!plan1_) return;
+    ++ticks_;
+    if (!touched_ && ticks_ == kDriftDownTick) SpeedY = -kDriftSpeed;
+    if (!touched_ && ticks_ == kDriftBackTick) SpeedY = kDriftSpeed;
     if (IsDragging) {
         StopDragY = StartDragY;
         StartDragY = engine().pointerY();

@@ -31,6 +31,7 @@ const std::vector<ZibouVariant>& ZibouVariants() {
 
 Meca_Zibou::Meca_Zibou(eng::Engine& e, const eng::Symbol* s, const ZibouVariant& v) : Clip(e, s) {
     addClassName("Meca_Zibou");
+    touchReach = kHidingSpotReach;
     touch_ = on(eng::EventType::TouchBegin, [this](const eng::InputEvent&) { Touched(); });
     if (v.loopFromStart) addFrameScript(1, [this] { gotoAndPlay(std::string_view("Loop")); });
     if (v.peekEnd) {

@@ -16,7 +16,11 @@ void Carried::onAddedToStage() {
 }
 
 void Carried::Begin(const eng::InputEvent& ev) {
-    if (IsDragging || !CanBeCarried()) return;  // touch begin is suspended while it is carried
+    if (IsDragging) return;  // touch begin is suspended while it is carried
+    if (!CanBeCarried()) {
+        if (eng::Engine::answering(ev.target) == this) Refused();
+        return;
+    }
     IsDragging = true;
     dragTouch_ = ev.touchId;
     if (eng::DisplayObject* p = parent()) p->bringToFront(this);

@@ -17,6 +17,8 @@ protected:
     virtual void Dropped() = 0;
     // Whether a touch begin may pick it up now.
     virtual bool CanBeCarried() { return true; }
+    // A touch on it (not on a part of it with an answer of its own) that may not pick it up.
+    virtual void Refused() {}
     // Tweens both scales from `from` to `to` times the scale the art gave it, keeping any mirroring.
     void pulse(float from, float to);
     int dragTouch_ = -1;

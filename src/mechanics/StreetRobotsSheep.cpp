@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Registry.h"
+#include "mechanics/Wobble.h"
 #include "shell/Classes.h"
 #include "shell/SoundControl.h"
 
@@ -172,6 +173,8 @@ bool Meca_Robot_Object::CanBeCarried() {
     if (IsZibou) shellTouched_ = true;
     return !shellTouched_;
 }
+
+void Meca_Robot_Object::Refused() { Wobble(*this, 0, kMetalImpact); }
 
 void Meca_Robot_Object::PickedUp() {
     oneOf(kMetalHit);

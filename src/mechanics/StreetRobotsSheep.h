@@ -63,6 +63,8 @@ protected:
     void PickedUp() override;
     void Dropped() override;
     bool CanBeCarried() override;
+    // A shell kept on its belt knocks hollow and wobbles where it stands.
+    void Refused() override;
 
 private:
     void addKindFrames();

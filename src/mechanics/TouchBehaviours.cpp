@@ -71,6 +71,7 @@ Meca_Touch_Remove::Meca_Touch_Remove(eng::Engine& e, const eng::Symbol* s) : Cli
 
 Meca_Touch_Remove2::Meca_Touch_Remove2(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
     addClassName("Meca_Touch_Remove2");
+    touchReach = kHidingSpotReach;
     touch_ = on(eng::EventType::TouchBegin, [this](const eng::InputEvent&) {
         off(touch_);
         gotoAndPlay(kTouch);
@@ -104,8 +105,8 @@ Meca_Touch_Scrub_Only::Meca_Touch_Scrub_Only(eng::Engine& e, const eng::Symbol* 
     auto react = [this](const eng::InputEvent&) {
         if (!onLabel(kTouch)) gotoAndPlay(kTouch);
     };
-    on(eng::EventType::PointerDown, react);
-    on(eng::EventType::PointerOver, react);
+    on(eng::EventType::TouchBegin, react);
+    on(eng::EventType::TouchOver, react);
 }
 
 Meca_Touch_Play_Stop::Meca_Touch_Play_Stop(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {

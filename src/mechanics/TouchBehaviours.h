@@ -12,6 +12,11 @@
 
 #include "engine/Clip.h"
 
+// How far beyond its drawing, in stage units, a touch still finds what a child looks for (Zibou, a
+// heart, a clover, a key, the bonus level's targets) when it lands on nothing else that answers: a
+// small child's finger misses by a little.
+inline constexpr float kHidingSpotReach = 24;
+
 namespace eng {
 class Engine;
 struct Symbol;

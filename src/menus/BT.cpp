@@ -15,7 +15,7 @@ bool ShownOnStage(const eng::DisplayObject& o) {
 
 BT::BT(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
     addClassName("BT");
-    on(eng::EventType::PointerDown, [this](const eng::InputEvent&) {
+    on(eng::EventType::TouchBegin, [this](const eng::InputEvent&) {
         if (!ShownOnStage(*this)) return;
         engine().tween(*this, eng::Prop::ScaleX, 0.9f, 1.0f, 0.6f, eng::ease::elasticOut);
         engine().tween(*this, eng::Prop::ScaleY, 0.9f, 1.0f, 0.6f, eng::ease::elasticOut);

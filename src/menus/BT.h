@@ -1,4 +1,5 @@
-// BT: the base of the menu buttons. A press gives the springy feedback (both scales from 0.9 to 1,
+// BT: the base of the menu buttons. Any finger that goes down on a button presses it, whatever other
+// fingers rest on the screen (a small child holds the tablet with a thumb on its edge). A press gives the springy feedback (both scales from 0.9 to 1,
 // elastic, 0.6 s); each button adds its own sound and operation by overriding Pressed. A button that
 // the player cannot see takes no press at all.
 #pragma once

@@ -19,7 +19,7 @@ Debug::Debug(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
         fpsCounter();
         for (auto [name, fn] : {std::pair{"AllZibous", &Debug::GotAllZibous}, std::pair{"AllBonus", &Debug::GotAllBonus}})
             if (eng::DisplayObject* b = childByName(name))
-                b->on(eng::EventType::PointerDown, [this, handler = fn](const eng::InputEvent&) { (this->*handler)(); });
+                b->on(eng::EventType::TouchBegin, [this, handler = fn](const eng::InputEvent&) { (this->*handler)(); });
     });
 }
 

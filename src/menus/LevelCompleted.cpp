@@ -137,8 +137,9 @@ void RegisterScreenClasses(eng::Registry& r) {
     r.addBase<Banniere>("Banniere");
     r.add<ParentalControl>("ParentalControl");
     r.add<Debug>("Debug");
-    // The gate's answer buttons are plain menu buttons: the gate itself listens to them.
-    r.add<BT>("Bt_ParentalControl_Answer");
+    // The gate's keys are plain menu buttons: the gate itself listens to them.
+    r.add<BT>("Bt_ParentalControl_Key");
+    r.add<BT>("Bt_ParentalControl_OK");
 
     const std::vector<std::string> langs = {"de", "es", "fr", "it", "ja", "ko", "zh-CN", "hi", "ms", "nl", "pt", "ru", "thai"};
     AddAssetRules({
@@ -146,8 +147,9 @@ void RegisterScreenClasses(eng::Registry& r) {
         {"Level_Bonus_Completed", 52, {"Bonus2", "Bonus3", "Bonus4", "End"},
          {"BonusCochon", "BonusEcureuil", "BonusLapin", "BonusRenard"}},
         {"Level_Completed_Txt", 14, langs, {}},
-        {"ParentalControl", 14, langs, {"zone", "QuestionTxt", "Button1", "Button2", "Button3"}},
-        {"Bt_ParentalControl_Answer", 1, {}, {"Txt"}},
+        {"ParentalControl", 14, langs, {"zone", "QuestionTxt", "Key0", "Key1", "Key2", "Key3", "Key4", "Key5", "Key6",
+                                         "Key7", "Key8", "Key9", "KeyOK"}},
+        {"Bt_ParentalControl_Key", 1, {}, {"Txt"}},
         {"Debug", 1, {}, {"AllZibous", "AllBonus"}},
     });
 }

@@ -4,7 +4,7 @@
 
 Logo::Logo(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
     addFrameScript(1, [this] {
-        if (!press_) press_ = on(eng::EventType::PointerDown, [this](const eng::InputEvent&) { Logo_Click(); });
+        if (!press_) press_ = on(eng::EventType::TouchBegin, [this](const eng::InputEvent&) { Logo_Click(); });
     });
     addFrameScript(109, [this] {
         if (Game* g = Game::Of(*this)) g->LoadMenuMain();

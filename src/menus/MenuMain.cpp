@@ -31,7 +31,7 @@ MenuMain::MenuMain(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
         if (!title) return;
         engine().tween(*title, eng::Prop::Y, 50, title->y(), 1.0f, eng::ease::strongOut);
         engine().tween(*title, eng::Prop::Alpha, 0, 1, 1.0f, eng::ease::regularOut);
-        title->on(eng::EventType::PointerDown, [title](const eng::InputEvent&) {
+        title->on(eng::EventType::TouchBegin, [title](const eng::InputEvent&) {
             SoundControl::PlayRandomSound({"Bongos_1", "Bongos_2", "Bongos_3", "Bongos_4", "Bongos_5", "Bongos_6"});
             title->engine().tween(*title, eng::Prop::ScaleX, 0.95f, 1.0f, 0.6f, eng::ease::elasticOut);
             title->engine().tween(*title, eng::Prop::ScaleY, 0.95f, 1.0f, 0.6f, eng::ease::elasticOut);
@@ -42,7 +42,7 @@ MenuMain::MenuMain(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
     });
     addFrameScript(30, [this] {
         if (eng::DisplayObject* z = childByName("Zibou"))
-            z->on(eng::EventType::PointerDown, [z](const eng::InputEvent&) {
+            z->on(eng::EventType::TouchBegin, [z](const eng::InputEvent&) {
                 if (eng::Clip* c = z->asClip()) c->gotoAndPlay(std::string_view("Touch"));
             });
     });
@@ -71,7 +71,7 @@ void Bt_BackToMenuMain::Pressed() {
 }
 
 Bt_MenuSelection::Bt_MenuSelection(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
-    on(eng::EventType::PointerDown, [this](const eng::InputEvent&) {
+    on(eng::EventType::TouchBegin, [this](const eng::InputEvent&) {
         if (!ShownOnStage(*this)) return;
         springScale(*this, 0.9f, 0.6f);
         SoundControl::PlaySound("Menu_Button_Click");
@@ -86,7 +86,7 @@ Bt_MenuSelection::Bt_MenuSelection(eng::Engine& e, const eng::Symbol* s) : Clip(
 
 Bt_Logo_Letter::Bt_Logo_Letter(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
     addFrameScript(1, [this] { gotoAndStop(std::string_view("OFF")); });
-    on(eng::EventType::PointerDown, [this](const eng::InputEvent&) {
+    on(eng::EventType::TouchBegin, [this](const eng::InputEvent&) {
         if (onLabel("OFF")) gotoAndStop(std::string_view("ON"));
         else if (onLabel("ON")) gotoAndStop(std::string_view("OFF"));
     });

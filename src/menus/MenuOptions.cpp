@@ -116,17 +116,17 @@ void askSelector(eng::Clip& button, int n) {
 }  // namespace
 
 Bt_Low::Bt_Low(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
-    on(eng::EventType::PointerDown, [this](const eng::InputEvent&) { Quality_Low(); });
+    on(eng::EventType::TouchBegin, [this](const eng::InputEvent&) { Quality_Low(); });
 }
 void Bt_Low::Quality_Low() { askSelector(*this, 1); }
 
 Bt_Medium::Bt_Medium(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
-    on(eng::EventType::PointerDown, [this](const eng::InputEvent&) { Quality_Medium(); });
+    on(eng::EventType::TouchBegin, [this](const eng::InputEvent&) { Quality_Medium(); });
 }
 void Bt_Medium::Quality_Medium() { askSelector(*this, 2); }
 
 Bt_High::Bt_High(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
-    on(eng::EventType::PointerDown, [this](const eng::InputEvent&) { Quality_High(); });
+    on(eng::EventType::TouchBegin, [this](const eng::InputEvent&) { Quality_High(); });
 }
 void Bt_High::Quality_High() { askSelector(*this, 3); }
 

@@ -66,7 +66,7 @@ void MenuSelection::Bt_Zoom() {
 
 Bt_Level::Bt_Level(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
     addClassName("Bt_Level");
-    on(eng::EventType::PointerDown, [this](const eng::InputEvent&) { Pressed(); });
+    on(eng::EventType::TouchBegin, [this](const eng::InputEvent&) { Pressed(); });
 }
 
 void Bt_Level::onAddedToStage() {
@@ -92,7 +92,7 @@ void Bt_Level::Pressed() {
 
 Bt_LevelBonus::Bt_LevelBonus(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
     addClassName("Bt_LevelBonus");
-    on(eng::EventType::PointerDown, [this](const eng::InputEvent&) {
+    on(eng::EventType::TouchBegin, [this](const eng::InputEvent&) {
         if (!ShownOnStage(*this)) return;
         SoundControl::PlaySound("Menu_Button_Click");
         pressFeedback(*this);

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "menus/LanguageFrames.h"
 #include "shell/Game.h"
+#include "shell/SoundControl.h"
 
 namespace {
 void setText(eng::DisplayObject* o, const std::string& text) {
@@ -25,62 +26,74 @@ ParentalControl::ParentalControl(eng::Engine& e, const eng::Symbol* s) : Clip(e,
 }
 
 void ParentalControl::subscribe() {
-    on(eng::EventType::PointerDown, [this](const eng::InputEvent&) { pressed_ = true; });
-    for (const char* name : {"Button1", "Button2", "Button3"}) {
-        eng::DisplayObject* b = childByName(name);
-        if (!b) continue;
-        b->on(eng::EventType::PointerDown, [this](const eng::InputEvent&) { TimerStart(); });
-        b->on(eng::EventType::PointerUp, [this, n = std::string(name)](const eng::InputEvent&) {
-            if (pressed_) ParentalControlActionButton(n);
-        });
-    }
-    // The release on a button reaches the gate after the button has judged it.
-    on(eng::EventType::PointerUp, [this](const eng::InputEvent&) {
-        if (pressed_) ParentalControlQuit();
+    // A press outside the window closes the gate, as it closes every pop-up. The release of the press
+    // that opened the gate lands here too, and is let go.
+    if (eng::DisplayObject* zone = childByName("zone"))
+        zone->on(eng::EventType::TouchBegin, [this](const eng::InputEvent&) { ParentalControlQuit(); });
+    for (int d = 0; d <= 9; ++d)
+        if (eng::DisplayObject* k = childByName("Key" + std::to_string(d))) {
+            setText(k->childByName("Txt"), std::to_string(d));
+            k->on(eng::EventType::TouchBegin, [this, d](const eng::InputEvent&) { TypeDigit(d); });
+        }
+    eng::DisplayObject* ok = childByName("KeyOK");
+    if (!ok) return;
+    ok->on(eng::EventType::TouchBegin, [this](const eng::InputEvent& ev) {
+        if (okTouch_ >= 0) return;  // held already: a second finger changes nothing
+        okTouch_ = ev.touchId;
+        TimerStart();
+    });
+    // Only the finger that pressed KeyOK gives the answer, and only by letting go on it: sliding off
+    // takes the press back. Let go too soon, nothing is judged and the typed digits stay.
+    engine().onStageEvent(shared_from_this(), eng::EventType::TouchEnd, [this](const eng::InputEvent& ev) {
+        if (ev.touchId != okTouch_) return;
+        okTouch_ = -1;
+        engine().scheduler().stopTimer(TheTimer);
+        bool onKey = false;
+        for (const eng::DisplayObject* n = ev.target; n && !onKey; n = n->parent())
+            onKey = n->name() == "KeyOK" && n->parent() == this;
+        if (onKey && TimeOK) ParentalControlActionButton();
+        TimeOK = false;
     });
 }
 
-ParentalControl::Drawn ParentalControl::Draw(double kind, double a, double b, double wrong1, double wrong2) {
+ParentalControl::Drawn ParentalControl::Draw(double kind, double a, double b) {
     Drawn d;
-    int right = 0;
-    // The mistakes a hurried grown-up might make: a lost or extra ten or unit for a sum, one step too
-    // many or too few of either times table for a product. None gives the right answer or a number
-    // below 1, and the two chosen are always different.
-    std::array<int, 6> slips{};
-    // The signs are plain ASCII and the multiplication sign is in every Latin font: the question holds
-    // no letter, so it is drawn with the Latin face whatever the language (the Thai face has no digits).
+    // Three digits, so that a child's random taps must spell three keys in order. The signs are plain
+    // ASCII and the multiplication sign is in every Latin font: the question holds no letter, so it is
+    // drawn with the Latin face whatever the language (the Thai face has no digits).
     if (kind < 0.5) {
-        const int x = 11 + pick(a, 79), y = 11 + pick(b, 79);  // 11 to 89
-        right = x + y;
+        const int x = 51 + pick(a, 49), y = 51 + pick(b, 49);  // 51 to 99
+        d.answer = x + y;
         d.question = std::to_string(x) + " + " + std::to_string(y) + " = ?";
-        slips = {-10, 10, -1, 1, -9, 9};
     } else {
-        const int x = 11 + pick(a, 19), y = 3 + pick(b, 7);  // 11 to 29, times 3 to 9
-        right = x * y;
+        const int x = 21 + pick(a, 19), y = 5 + pick(b, 5);  // 21 to 39, times 5 to 9
+        d.answer = x * y;
         d.question = std::to_string(x) + " \u00d7 " + std::to_string(y) + " = ?";
-        slips = {-y, y, -x, x, -10, 10};
     }
-    const int i = pick(wrong1, 6);
-    int j = pick(wrong2, 5);
-    if (j >= i) ++j;
-    d.answers = {right, right + slips[static_cast<std::size_t>(i)], right + slips[static_cast<std::size_t>(j)]};
     return d;
 }
 
 void ParentalControl::ParentalControlQuestionQuerry() {
     eng::Random& r = engine().random();
-    NumGoodAnswer = pick(r.next(), 3) + 1;
-    const double kind = r.next(), a = r.next(), b = r.next(), w1 = r.next(), w2 = r.next();
-    const Drawn d = Draw(kind, a, b, w1, w2);
+    const double kind = r.next(), a = r.next(), b = r.next();
+    const Drawn d = Draw(kind, a, b);
     Question = d.question;
-    for (std::size_t k = 0; k < 3; ++k) Answers[k] = std::to_string(d.answers[k]);
-    setText(childByName("QuestionTxt"), Question);
-    // The right answer sits on button NumGoodAnswer; the wrong ones keep their order around it.
-    static constexpr int kOrder[3][3] = {{0, 1, 2}, {2, 0, 1}, {1, 2, 0}};
-    const char* buttons[] = {"Button1", "Button2", "Button3"};
-    for (int i = 0; i < 3; ++i)
-        if (eng::DisplayObject* btn = childByName(buttons[i]))
-            setText(btn->childByName("Txt"), Answers[static_cast<std::size_t>(kOrder[NumGoodAnswer - 1][i])]);
+    Answer = std::to_string(d.answer);
+    Typed.clear();
+    showTyped();
+}
+
+void ParentalControl::showTyped() {
+    // The typed digits take the place of the question's "?".
+    std::string shown = Question;
+    if (!Typed.empty() && !shown.empty() && shown.back() == '?') shown.replace(shown.size() - 1, 1, Typed);
+    setText(childByName("QuestionTxt"), shown);
+}
+
+void ParentalControl::TypeDigit(int digit) {
+    if (Typed.size() >= kMaxDigits || digit < 0 || digit > 9) return;
+    Typed += static_cast<char>('0' + digit);
+    showTyped();
 }
 
 void ParentalControl::TimerStart() {
@@ -93,14 +106,13 @@ void ParentalControl::SetTimeOK() {
     TimeOK = true;
     engine().log("Control Parental Timer OK");
     engine().scheduler().stopTimer(TheTimer);
+    // The grown-up holding the key hears that it may let go.
+    SoundControl::PlaySound("Menu_Button_Click");
 }
 
-void ParentalControl::ParentalControlActionButton(const std::string& buttonName) {
-    engine().log(buttonName + " " + std::to_string(NumGoodAnswer) + " " + (TimeOK ? "true" : "false"));
-    const bool right = TimeOK && ((buttonName == "Button1" && NumGoodAnswer == 1) ||
-                                  (buttonName == "Button2" && NumGoodAnswer == 2) ||
-                                  (buttonName == "Button3" && NumGoodAnswer == 3));
-    if (right) ParentalControlSuccess();
+void ParentalControl::ParentalControlActionButton() {
+    engine().log("KeyOK " + Typed + " " + Answer + " " + (TimeOK ? "true" : "false"));
+    if (TimeOK && Typed == Answer) ParentalControlSuccess();
     else ParentalControlFail();
 }
 
@@ -116,6 +128,7 @@ void ParentalControl::ParentalControlSuccess() {
 void ParentalControl::ParentalControlFail() {
     ParentalControlActionType.clear();
     engine().log("ParentalControl FAIL!");
+    ParentalControlQuit();
 }
 
 void ParentalControl::ParentalControlQuit() {

@@ -1,12 +1,13 @@
 // ParentalControl: the parental gate in front of the grown-ups' screen. A pop-up that asks a sum or a
-// product of two-digit numbers, drawn afresh each time it opens, and shows the right answer and two
-// plausible wrong ones on Button1 to Button3. An answer counts only when its button was pressed at
-// least 1000 ms before the release (the press may slide from another button). Every release of a
-// press made on the gate closes it, right, wrong or unanswered; only a right answer goes on to what
-// the gate guards (ParentalControlActionType: the options screen, or nothing).
+// product whose answer has three digits, drawn afresh each time it opens. The answer is typed on a
+// keypad (Key0 to Key9; the digits take the place of the question's "?") and given by holding KeyOK
+// for 1000 ms and letting go on it: a child's random taps and holds almost never spell three digits
+// in order and then hold the one key that gives them. A right answer goes on to what the gate guards
+// (ParentalControlActionType: the options screen, or nothing); a wrong one, or a press outside the
+// window, closes the gate. Every key answers the finger that went down on it, whatever other fingers
+// rest on the screen.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "engine/Clip.h"
@@ -17,38 +18,39 @@ public:
     ParentalControl(eng::Engine& e, const eng::Symbol* s);
 
     static constexpr double kHoldMs = 1000;
+    static constexpr std::size_t kMaxDigits = 3;
     // What a right answer opens.
     static constexpr const char* kOpensOptions = "MenuOptions";
 
-    // The drawn question and its candidate answers, the right one first.
+    // The drawn question, its right answer, and the digits typed so far.
     std::string Question;
-    std::array<std::string, 3> Answers;
-    int NumGoodAnswer = 1;
+    std::string Answer;
+    std::string Typed;
     bool TimeOK = false;
     bool success = false;
     std::string ParentalControlActionType;
     eng::TimerId TheTimer = 0;
 
-    // Draws the question and the button that shows its right answer, and fills the texts.
+    // Draws the question and fills its text.
     void ParentalControlQuestionQuerry();
+    void TypeDigit(int digit);
     void TimerStart();
     void SetTimeOK();
-    void ParentalControlActionButton(const std::string& buttonName);
+    void ParentalControlActionButton();
     void ParentalControlSuccess();
     void ParentalControlFail();
     void ParentalControlQuit();
 
-    // A question and its answers from five uniform draws in [0, 1): sum or product, the two numbers,
-    // and the two mistakes that give the wrong answers. Public so that tests can walk its range.
+    // A question and its answer from three uniform draws in [0, 1): sum or product, and the two
+    // numbers. Public so that tests can walk its range.
     struct Drawn {
-        std::string question;
-        std::array<int, 3> answers;  // right, wrong, wrong
+        std::string question;  // "57 + 68 = ?"
+        int answer = 0;        // 100 to 999
     };
-    static Drawn Draw(double kind, double a, double b, double wrong1, double wrong2);
+    static Drawn Draw(double kind, double a, double b);
 
 private:
     void subscribe();
-    // Set by a press on the gate: the release of the press that opened it (on the button beneath)
-    // must not close it, let alone answer it.
-    bool pressed_ = false;
+    void showTyped();
+    int okTouch_ = -1;  // the finger holding KeyOK, -1 for none
 };

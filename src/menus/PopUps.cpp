@@ -22,7 +22,7 @@ PopUp::PopUp(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
         if (zoneListener_ == 0)
             if (eng::DisplayObject* z = childByName("zone")) {
                 zone_ = z->shared_from_this();
-                zoneListener_ = z->on(eng::EventType::PointerDown, [this](const eng::InputEvent&) { ClosePopUp(); });
+                zoneListener_ = z->on(eng::EventType::TouchBegin, [this](const eng::InputEvent&) { ClosePopUp(); });
             }
         PickLanguageFrame(*this);
     });

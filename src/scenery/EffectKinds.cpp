@@ -1,3 +1,4 @@
+#include "scenery/AnswerThemes.h"
 #include "scenery/SceneryTables.h"
 
 namespace scenery {
@@ -9,7 +10,8 @@ SceneryKind removedOn(std::vector<std::string> names, int frame) {
 }  // namespace
 
 const std::vector<SceneryKind>& EffectKinds() {
-    static const std::vector<SceneryKind> table = {
+    static const std::vector<SceneryKind> table = [] {
+        std::vector<SceneryKind> t = {
         removedOn({"Zoo_Arbre_Feuille_FX"}, 76),
         removedOn({"Autumn_FX_Feuille_A"}, 76),
         removedOn({"Zoo_Crocodile_FX_Plouf"}, 26),
@@ -27,7 +29,13 @@ const std::vector<SceneryKind>& EffectKinds() {
         removedOn({"Mer_FX_Fumee"}, 206),
         removedOn({"Mer_FX_Plouf"}, 16),
         removedOn({"Mer_Poulpe_FX_Encre"}, 30),
-    };
+        };
+        // The answers to a tap on nothing (level/TapAnswers), one per scene's theme.
+        std::vector<std::string> answers;
+        for (const AnswerTheme& a : AnswerThemes()) answers.emplace_back(a.effect);
+        t.push_back(removedOn(std::move(answers), kAnswerFrames));
+        return t;
+    }();
     return table;
 }
 

@@ -39,6 +39,9 @@ const std::vector<Family>& families() {
         {"Wood_Barrel_Hit_", {1, 2, 3}}, {"Wood_Creak_", {1, 2, 3}}, {"Wood_Hit_", {1, 2, 3, 4, 5}},
         {"Wood_Impact_", {1, 2, 3}}, {"Wood_Plank_Hit_", {1, 2, 3}}, {"Woosh_", {1, 2, 3, 4}},
         {"Xylophone_", {1, 2, 3, 4, 5, 6, 7, 8}}, {"Yawn_", {1, 2}},
+        // The soft answers to a tap on nothing, well under the others.
+        {"Answer_Bubble_", {1, 2}}, {"Answer_Pat_", {1, 2}}, {"Answer_Petal_", {1, 2}}, {"Answer_Puff_", {1, 2}},
+        {"Answer_Spark_", {1, 2}}, {"Answer_Twinkle_", {1, 2}},
     };
     return f;
 }

@@ -5,6 +5,7 @@
 
 namespace {
 const char* kArt = R"({"symbols":{
+  "Dot":    {"hit": {"circle": [0, 0, 10]}},
   "Box":    {"hit": {"rect": [-50, -50, 100, 100]}},
   "Small":  {"hit": {"rect": [-10, -10, 20, 20]}},
   "Holder": {"hit": {"rect": [-50, -50, 100, 100]},
@@ -137,6 +138,21 @@ TEST(Input, AListenerThatRemovesAnObjectStopsTheListenersStillToComeOnIt) {
     }
 }
 
+TEST(Input, ALiftThatRemovesItsTargetsHolderEndsThatLiftsEvents) {
+    TestWorld w(kArt);
+    std::weak_ptr<eng::DisplayObject> holder = w.place("Holder", "holder", 200, 200);
+    int pointerUps = 0;
+    holder.lock()->on(eng::EventType::PointerUp, [&](const eng::InputEvent&) { ++pointerUps; });
+    // The end of the touch removes the holder for good (a key that closes its pop-up); the pointer's
+    // lift that follows must not walk up through what is gone.
+    w.e.onStageEvent(w.root, eng::EventType::TouchEnd, [&](const eng::InputEvent&) {
+        if (auto h = holder.lock()) w.root->removeChild(h.get());
+    });
+    w.tap(180, 200);
+    EXPECT_TRUE(holder.expired());
+    EXPECT_EQ(pointerUps, 0);
+}
+
 TEST(Input, DraggedObjectKeepsItsOffsetFromTheFinger) {
     // The mouse, and a second finger that is not the primary pointer while the mouse rests elsewhere.
     for (auto [id, primary] : {std::pair{0, true}, {3, false}}) {
@@ -209,5 +225,64 @@ TEST(Input, WhatDrawsNothingCatchesNoTap) {
         w.tap(180, 200);  // on part a
         ASSERT_FALSE(r.seen.empty());
         EXPECT_EQ(r.seen.front(), c.reached);
+    }
+}
+
+// A touch that lands on nothing answering still finds a near hiding spot: within its reach of its
+// drawing, when nothing that answers is under the finger but what holds the spot, and nothing hides
+// that part of it.
+TEST(Input, ANearMissFindsAForgivingObjectWhenNothingElseAnswers) {
+    enum Around { Nothing, Background, Neighbour, CoverLeft, Holder };
+    struct Case {
+        const char* what;
+        float x, y;
+        Around around;
+        bool listening, forgiving;
+        const char* expected;
+    };
+    // The spot: a disc of radius 10 at (200, 200), reach 24. The neighbour and the cover stand left of
+    // it; the holder, which answers too, spans 150 to 250 across, the spot on it.
+    const Case cases[] = {
+        {"on the spot", 205, 200, Nothing, true, true, "spot"},
+        {"20 beyond its edge", 230, 200, Nothing, true, true, "spot"},
+        {"20 beyond, diagonally", 200 + 21.2f, 200 + 21.2f, Nothing, true, true, "spot"},
+        {"30 beyond its edge", 240, 200, Nothing, true, true, "-"},
+        {"20 beyond, over a silent background", 230, 200, Background, true, true, "spot"},
+        {"20 beyond, over something else that answers", 170, 200, Neighbour, true, true, "neighbour"},
+        {"20 beyond, on the side a cover hides", 170, 200, CoverLeft, true, true, "-"},
+        {"20 beyond, on the holder that answers", 230, 200, Holder, true, true, "spot"},
+        {"40 beyond, on the holder that answers", 245, 200, Holder, true, true, "holder"},
+        {"20 beyond a spot already found", 230, 200, Nothing, false, true, "-"},
+        {"20 beyond, forgiveness off", 230, 200, Nothing, true, false, "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestWorld w(kArt);
+        std::string got = "-";
+        if (c.around == Background) {
+            auto b = w.place("Box", "background", 250, 250);
+            b->setScaleX(6), b->setScaleY(6);
+        }
+        std::shared_ptr<eng::DisplayObject> spot;
+        if (c.around == Holder) {
+            auto h = w.place("Box", "holder", 200, 200);
+            h->on(eng::EventType::TouchBegin, [&](const eng::InputEvent& ev) {
+                if (got == "-") got = ev.target->name();
+            });
+            spot = w.e.create("Dot", "spot");
+            h->addChild(spot);
+        } else {
+            spot = w.place("Dot", "spot", 200, 200);
+        }
+        spot->touchReach = 24;
+        if (c.listening) spot->on(eng::EventType::TouchBegin, [&](const eng::InputEvent&) { got = "spot"; });
+        if (c.around == Neighbour) {
+            auto n = w.place("Box", "neighbour", 130, 200);  // covers 80 to 180 across
+            n->on(eng::EventType::TouchBegin, [&](const eng::InputEvent&) { got = "neighbour"; });
+        }
+        if (c.around == CoverLeft) w.place("Box", "cover", 150, 200);  // to 200 across: over the spot's left half
+        w.e.setForgivingTouch(c.forgiving);
+        w.tap(c.x, c.y);
+        EXPECT_EQ(got, c.expected);
     }
 }

@@ -6,15 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
 
-#include "engine/SvgRaster.h"
 #include "level/Level.h"
+#include "level/ShippedGame.h"
 #include "scenery/SceneryKind.h"
 #include "scenery/SceneryTables.h"
-#include "shell/GameWorld.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ struct Spot {
 // returns a line per spot that cannot be seen and tapped most of the time it is on the stage (or that
 // is never on it).
 std::vector<std::string> Misses(eng::Engine& e, eng::DisplayObject& scene, const LevelTable& table, int samples,
-                                int step) {
+                                int step, const std::function<void()>& beforeLook = {}) {
     std::vector<Spot> spots;
     std::vector<std::string> out;
     for (const CandidateList& list : table.draws)
@@ -96,8 +96,10 @@ std::vector<std::string> Misses(eng::Engine& e, eng::DisplayObject& scene, const
             else spots.push_back({path, o, 0, 0, 100, -1, {}});
         }
     for (int s = 0; s < samples; ++s) {
-        if (s > 0)
+        if (s > 0) {
+            if (beforeLook) beforeLook();
             for (int t = 0; t < step; ++t) e.tick();
+        }
         std::vector<bool> drawn;
         for (Spot& sp : spots) drawn.push_back(sp.object->visible());
         for (Spot& sp : spots) sp.object->setVisible(false);
@@ -125,24 +127,8 @@ std::vector<std::string> Misses(eng::Engine& e, eng::DisplayObject& scene, const
     return out;
 }
 
-struct ShippedGame : GameWorld {
-    TempFolder dir;
-    eng::RasterMasks masks{std::string(ZIBOU_BINARY_DIR) + "/raster-cache-tests"};
-    ShippedGame(int level, std::uint64_t seed) : GameWorld(R"({"symbols":{}})") {
-        w.e.art().loadFolder(std::string(ZIBOU_SOURCE_DIR) + "/assets/art", w.problems);
-        w.e.setPixelHitTester(&masks);
-        w.e.random().seed(seed);
-        start(dir.path.string(), "en", level);
-        w.ticks(1);
-    }
-    ~ShippedGame() {
-        w.e.setRoot(nullptr);
-        game.reset();
-    }
-    eng::DisplayObject* scene(int level) { return game->findPath("ContainerMain/Level" + std::to_string(level)); }
-};
-
 class EveryLevel : public testing::TestWithParam<int> {};
+class EveryStart : public testing::TestWithParam<int> {};
 // The movers start where each seed puts them, so a spot is looked at with several starts.
 class EveryLevelAndStart : public testing::TestWithParam<std::tuple<int, int>> {};
 
@@ -161,6 +147,39 @@ TEST_P(EveryLevelAndStart, EveryCandidateOfEveryListCanBeSeenAndTappedWhileTheSc
 }
 
 INSTANTIATE_TEST_SUITE_P(HidingSpots, EveryLevelAndStart, testing::Combine(testing::Range(1, 16), testing::Values(1, 2, 3, 4)));
+
+// The bonus level's spots lie along a tall sea: a child reaches them by tapping the open water, which
+// glides the view a step down each time (then, at the sea floor, back up).
+TEST_P(EveryStart, EveryBonusLevelSpotCanBeReachedByTapsOnTheWater) {
+    ShippedGame g(16, static_cast<std::uint64_t>(GetParam()));
+    eng::DisplayObject* scene = g.scene(16);
+    ASSERT_TRUE(scene);
+    eng::Engine& e = g.w.e;
+    float towards = 700;  // below the middle: down
+    auto tapWater = [&] {
+        // The first point of a row across that lands on nothing that answers.
+        for (float x = 60; x < 1000; x += 37)
+            if (!eng::Engine::answering(e.touchTarget(x, towards))) {
+                e.input(eng::Engine::RawKind::Down, 0, x, towards, true);
+                e.tick();
+                e.input(eng::Engine::RawKind::Up, 0, x, towards, true);
+                return;
+            }
+    };
+    eng::DisplayObject* front = scene->childByName("Plan1");
+    ASSERT_TRUE(front);
+    auto look = [&] {
+        if (front->y() <= -4990) towards = 100;
+        else if (front->y() >= 0 && towards < 384) towards = 700;
+        tapWater();
+    };
+    const std::vector<std::string> misses = Misses(e, *scene, LevelTableOf(16), 60, 15, look);
+    std::string all;
+    for (const std::string& m : misses) all += "\n  " + m;
+    EXPECT_TRUE(misses.empty()) << "seed " << GetParam() << ":" << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(HidingSpots, EveryStart, testing::Values(1, 2, 3, 4));
 
 // The objects under `o` of the given kinds (a level's friends, say), by their paths from the scene.
 void friendsUnder(const eng::DisplayObject& o, const std::string& path, const std::set<std::string>& kinds,

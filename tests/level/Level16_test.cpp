@@ -2,6 +2,8 @@
 // switches the ambiance once at each crossing of the water line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "level/Level16.h"
 #include "shell/GameWorld.h"
 
@@ -69,9 +71,48 @@ TEST(BonusLevelScroll, EndsHoldAndTheWaterLineSwitchesTheAmbianceOnce) {
     EXPECT_EQ(surface, 1);
 }
 
-TEST(BonusLevelScroll, ATapWithoutMovementLeavesThePlanesStill) {
+TEST(BonusLevelScroll, ATapOnOpenWaterGlidesTheViewAStepTowardsIt) {
+    struct Case {
+        const char* what;
+        float y;
+        int held;
+        float dy;  // the tap's slide
+        int direction;  // -1: the view goes down (the planes up), 1: up, 0: stays
+    };
+    const Case cases[] = {
+        {"below the middle", 600, 1, 0, -1},
+        {"above the middle, once down", 150, 1, 0, 1},
+        {"a long press is no tap", 600, 20, 0, 0},
+        {"a slide is a drag, not a tap", 600, 1, 40, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SeaWorld s;
+        if (c.direction > 0) s.drag(700, 100, 2), s.w.ticks(60);  // somewhere below the surface first
+        const float start = s.y("Plan1");
+        s.w.e.input(eng::Engine::RawKind::Down, 0, 500, c.y, true);
+        s.w.ticks(c.held);
+        s.w.e.input(eng::Engine::RawKind::Up, 0, 500, c.y + c.dy, true);
+        s.w.ticks(60);
+        const float moved = s.y("Plan1") - start;
+        if (c.direction == 0) EXPECT_NEAR(moved, 0, 0.5f);
+        else EXPECT_NEAR(moved, c.direction * 4 * Level16::kTapGlide, 5.0f);  // friction takes a fifth a tick
+        EXPECT_NEAR(s.y("Plan2") - start / 1.5f, moved / 1.5f, 0.5f) << "the planes glide together";
+    }
+}
+
+TEST(BonusLevelScroll, TheViewDriftsDownAndBackOnceAtTheStartUntilTouched) {
     SeaWorld s;
-    s.w.tap(500, 500);
-    s.w.ticks(5);
-    EXPECT_FLOAT_EQ(s.y("Plan1"), 0);
+    float lowest = 0;
+    for (int t = 0; t < 150; ++t) {
+        s.w.e.tick();
+        lowest = std::min(lowest, s.y("Plan1"));
+    }
+    EXPECT_LT(lowest, -80.0f) << "it shows that there is more below";
+    EXPECT_NEAR(s.y("Plan1"), 0, 0.5f) << "and comes back";
+    SeaWorld touched;
+    touched.w.ticks(5);
+    touched.w.tap(500, 300);  // on the water above the middle, at the surface already
+    touched.w.ticks(150);
+    EXPECT_NEAR(touched.y("Plan1"), 0, 0.5f) << "a child who touches first is not drifted";
 }

@@ -191,7 +191,9 @@ TEST(BonusTouch, CollectsOnceMarksTheIconAndLandsInTheRecordEvenAfterZibou) {
     z.w.ticks(3);
     z.tapAt(clover);
     z.w.ticks(2);
-    EXPECT_EQ(z.w.audio.played.size(), sounds) << "a collected item answers no more";
+    // Only the scene's soft answer to a tap on nothing may follow.
+    for (std::size_t k = sounds; k < z.w.audio.played.size(); ++k)
+        EXPECT_EQ(z.w.audio.played[k].path.rfind("Sound/Answer_", 0), 0u) << "a collected item answers no more";
     // Zibou first, then the key: no display any more, but the key is kept.
     z.tapAt(z.at("Zoo_Zibou_1"));
     z.tapAt(z.at("Clef1"));

@@ -274,19 +274,16 @@ TEST(Scrub, ScrubPlayStartsAStoppedObjectAndLeavesAPlayingOneAlone) {
     EXPECT_EQ(obj->currentFrame(), 9);
 }
 
-TEST(Scrub, ScrubOnlyAnswersThePrimaryPointerAndIgnoresItDuringTouch) {
+TEST(Scrub, ScrubOnlyAnswersEveryFingerAndIgnoresItDuringTouch) {
     World w;
     auto obj = w.place("Brushed_Scrub_Only", "s", 200, 200);
-    w.down(100, 100, 7);  // a second finger does not drive the pointer
-    w.move(180, 200, 7);
-    w.e.tick();
-    EXPECT_EQ(obj->currentLabel(), "Loop");
-    w.up(180, 200, 7);
-    w.move(180, 200);  // the pointer brushes part a
+    w.down(100, 100, 0);  // a thumb rests elsewhere: the brushing finger is not the pointer
+    w.down(100, 100, 7);
+    w.move(180, 200, 7);  // the second finger brushes part a
     w.e.tick();
     EXPECT_EQ(obj->currentFrame(), 10);
     w.ticks(3);
-    w.move(220, 200);  // part b, during the reaction: ignored
+    w.move(220, 200, 7);  // part b, during the reaction: ignored
     w.e.tick();
     EXPECT_EQ(obj->currentFrame(), 14);
 }

@@ -87,14 +87,22 @@ inline const char* kScreensArt = R"({"symbols":{
      {"symbol": "PopUp_Zone", "name": "zone"}, {"symbol": "PopUp_Window"},
      {"symbol": "Bt_YES_NewsLetter", "name": "Bt_YES_NewsLetter", "keys": [{"f": 1, "x": -100, "y": 150}]},
      {"symbol": "Bt_Close_PopUp", "name": "Bt_Close_PopUp", "keys": [{"f": 1, "x": 100, "y": 150}]}]},
-  "Bt_ParentalControl_Answer": {"hit": {"rect": [-50, -50, 100, 100]},
-     "layers": [{"text": {"dynamic": "0"}, "name": "Txt"}]},
+  "Bt_ParentalControl_Key": {"hit": {"rect": [-40, -40, 80, 80]}, "layers": [{"text": {"dynamic": "0"}, "name": "Txt"}]},
+  "Bt_ParentalControl_OK": {"hit": {"rect": [-60, -85, 120, 170]}},
   "ParentalControl": {)" ZIBOU_LANGUAGE_FRAMES R"(, "layers": [
      {"symbol": "PopUp_Zone", "name": "zone"}, {"symbol": "PopUp_Window"},
      {"text": {"dynamic": "?"}, "name": "QuestionTxt"},
-     {"symbol": "Bt_ParentalControl_Answer", "name": "Button1", "keys": [{"f": 1, "x": -170, "y": 130}]},
-     {"symbol": "Bt_ParentalControl_Answer", "name": "Button2", "keys": [{"f": 1, "x": 0, "y": 130}]},
-     {"symbol": "Bt_ParentalControl_Answer", "name": "Button3", "keys": [{"f": 1, "x": 170, "y": 130}]}]}
+     {"symbol": "Bt_ParentalControl_Key", "name": "Key1", "keys": [{"f": 1, "x": -250, "y": 52}]},
+     {"symbol": "Bt_ParentalControl_Key", "name": "Key2", "keys": [{"f": 1, "x": -160, "y": 52}]},
+     {"symbol": "Bt_ParentalControl_Key", "name": "Key3", "keys": [{"f": 1, "x": -70, "y": 52}]},
+     {"symbol": "Bt_ParentalControl_Key", "name": "Key4", "keys": [{"f": 1, "x": 20, "y": 52}]},
+     {"symbol": "Bt_ParentalControl_Key", "name": "Key5", "keys": [{"f": 1, "x": 110, "y": 52}]},
+     {"symbol": "Bt_ParentalControl_Key", "name": "Key6", "keys": [{"f": 1, "x": -250, "y": 152}]},
+     {"symbol": "Bt_ParentalControl_Key", "name": "Key7", "keys": [{"f": 1, "x": -160, "y": 152}]},
+     {"symbol": "Bt_ParentalControl_Key", "name": "Key8", "keys": [{"f": 1, "x": -70, "y": 152}]},
+     {"symbol": "Bt_ParentalControl_Key", "name": "Key9", "keys": [{"f": 1, "x": 20, "y": 152}]},
+     {"symbol": "Bt_ParentalControl_Key", "name": "Key0", "keys": [{"f": 1, "x": 110, "y": 152}]},
+     {"symbol": "Bt_ParentalControl_OK", "name": "KeyOK", "keys": [{"f": 1, "x": 230, "y": 102}]}]}
 }})";
 
 // Stage points of the fixture's pop-up parts (the pop-up stands at the stage centre).

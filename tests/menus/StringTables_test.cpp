@@ -27,7 +27,7 @@ const std::array<std::pair<const char*, const char*>, 28> kEnglish = {{
     {"IDS_NEWSLETTER_SUSCRIBE", "Subscribe to our newsletter."},
     {"IDS_ZIBOU_FOUND", "You just found Zibou!"},
     {"IDS_PARENTAL_CONTROL", "Parental controls"},
-    {"IDS_PARENTAL_CONTROL_EXPL", "Tap and hold for more than 2 seconds"},
+    {"IDS_PARENTAL_CONTROL_EXPL", "Type the answer, then hold the green key for 1 second"},
     {"IDS_QUALITY_EXPL", "On old devices, reducing the quality can result in better performance"},
     {"IDS_QUALITY_TITLE", "Quality"},
     {"IDS_QUESTION_QUIT", "Are you sure you want to exit the game?"},

@@ -36,7 +36,7 @@ LEVEL_TICKS = 90
 # rather than the moment a script's wait-for happened to see a button.
 # A step of this checker rather than of the program: the parental gate draws its question from
 # the random source, so the run is first played up to this point to read the question and the
-# buttons, and then again with a held press on the right answer.
+# keys, and then again with the answer typed and the green key held.
 ANSWER_GATE = "answer-gate"
 HOLD_TICKS = 40  # longer than the gate's 1000 ms at 30 ticks a second
 
@@ -60,7 +60,8 @@ def shots_of(script):
 
 
 def gate_answer(tree):
-    """Stage point of the gate's button that shows the answer to its question, or None."""
+    """Script lines that type the answer to the gate's question on its keypad and hold its green key,
+    or None."""
     layers = {c["name"]: c for c in tree.get("children", [])}
     gates = [c for c in layers.get("ContainerPopUp", {}).get("children", []) if c.get("class") == "ParentalControl"]
     if not gates:
@@ -72,11 +73,17 @@ def gate_answer(tree):
         return None
     x, op, y = int(m.group(1)), m.group(2), int(m.group(3))
     right = x + y if op == "+" else x - y if op == "-" else x * y
-    for name in ("Button1", "Button2", "Button3"):
+
+    def at(name):
         b = kids.get(name)
-        if b and any(t.get("text") == str(right) for t in b["children"]):
-            return gate["x"] + b["x"] * gate["scaleX"], gate["y"] + b["y"] * gate["scaleY"]
-    return None
+        return b and (gate["x"] + b["x"] * gate["scaleX"], gate["y"] + b["y"] * gate["scaleY"])
+    keys = [at("Key" + d) for d in str(right)] + [at("KeyOK")]
+    if not all(keys):
+        return None
+    lines = []
+    for k in keys[:-1]:
+        lines += ["tap %g %g" % k, "wait 2"]
+    return lines + ["down 0 %g %g" % keys[-1], "wait %d" % HOLD_TICKS, "up 0 %g %g" % keys[-1]]
 
 
 def execute(zibou, args, lines, d, cache):
@@ -113,10 +120,10 @@ def run(zibou, args, script, shots, cache):
                 if err:
                     return err
                 with open(tree, encoding="utf-8") as f:
-                    at = gate_answer(json.load(f))
-                if not at:
+                    answer = gate_answer(json.load(f))
+                if not answer:
                     return "no parental gate with a question it can answer after: %s" % " ".join(lines)
-                lines += ["down 0 %g %g" % at, "wait %d" % HOLD_TICKS, "up 0 %g %g" % at]
+                lines += answer
                 continue
             if line.startswith("screenshot "):
                 line = "screenshot " + os.path.join(shots, line.split()[1] + ".png")

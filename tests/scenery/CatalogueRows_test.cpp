@@ -372,6 +372,23 @@ const std::vector<Row> kRows = {
     {"Mer_FX_Fumee", B::Plain, {}, ""},
     {"Mer_FX_Plouf", B::Plain, {}, ""},
     {"Mer_Poulpe_FX_Encre", B::Plain, {}, ""},
+    // The answers to a tap on nothing.
+    {"FX_Answer_Zoo", B::Plain, {}, ""},
+    {"FX_Answer_Train", B::Plain, {}, ""},
+    {"FX_Answer_Pirate", B::Plain, {}, ""},
+    {"FX_Answer_Chambre", B::Plain, {}, ""},
+    {"FX_Answer_Automn", B::Plain, {}, ""},
+    {"FX_Answer_Space", B::Plain, {}, ""},
+    {"FX_Answer_Neige", B::Plain, {}, ""},
+    {"FX_Answer_Mine", B::Plain, {}, ""},
+    {"FX_Answer_Sky", B::Plain, {}, ""},
+    {"FX_Answer_Car", B::Plain, {}, ""},
+    {"FX_Answer_Halloween", B::Plain, {}, ""},
+    {"FX_Answer_Sheep", B::Plain, {}, ""},
+    {"FX_Answer_Carnaval", B::Plain, {}, ""},
+    {"FX_Answer_Rue", B::Plain, {}, ""},
+    {"FX_Answer_Robot", B::Plain, {}, ""},
+    {"FX_Answer_Mer", B::Plain, {}, ""},
 };
 
 std::set<std::string> expandCues(const std::string& text) {
@@ -432,7 +449,7 @@ TEST(CatalogueRows, TheTableHoldsEveryKindOnceInTheKnownNumbers) {
         EXPECT_TRUE(names.insert(r.name).second) << r.name << " twice in the table";
         ++perBehaviour[behaviourText(r.behaviour)];
     }
-    EXPECT_EQ(names.size(), 348u);
+    EXPECT_EQ(names.size(), 364u);
     EXPECT_EQ(perBehaviour, (std::map<std::string, int>{{"Meca_Touch_Play", 181},
                                                          {"Meca_Touch", 43},
                                                          {"Meca_Touch_Only", 23},
@@ -442,7 +459,7 @@ TEST(CatalogueRows, TheTableHoldsEveryKindOnceInTheKnownNumbers) {
                                                          {"Meca_Touch_Scrub_Only", 5},
                                                          {"Meca_Touch_Scrub", 4},
                                                          {"Meca_Touch_Path", 2},
-                                                         {"plain", 55}}));
+                                                         {"plain", 71}}));
 }
 
 TEST(CatalogueRows, EveryKindHasItsBehaviourAndTheCatalogueNoOtherKind) {

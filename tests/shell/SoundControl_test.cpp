@@ -39,7 +39,7 @@ TEST(SoundControl, RandomSoundTakesTheIntegerPartOfRTimesCount) {
 
 TEST(SoundControl, TheExpectedSetHasEveryNameOnce) {
     const auto files = SoundControl::ExpectedFiles();
-    EXPECT_EQ(files.size(), 335u);
+    EXPECT_EQ(files.size(), 347u);  // the 312 cues, 12 soft answers, 6 musics and 17 ambiances
     EXPECT_EQ(std::set<std::string>(files.begin(), files.end()).size(), files.size());
-    EXPECT_EQ(SoundControl::CueNames().size(), 312u);
+    EXPECT_EQ(SoundControl::CueNames().size(), 324u);
 }

@@ -8,8 +8,9 @@ and measured with the loudness meter that the generator levels with
 (tools/soundgen/loudness.py):
 
 - it decodes, is audible and stays at or under -1 dBTP;
-- the cues (everything under Sound/) lie within 2 LU of their median loudness,
-  the musics 3 to 6 LU under that median, the ambiances 10 to 12 LU under it;
+- the cues (everything under Sound/ but the answers) lie within 2 LU of their median
+  loudness, the answers to a tap on nothing 6 to 10 LU under that median, the musics
+  3 to 6 LU under it, the ambiances 10 to 12 LU under it;
 - a cue keeps its loudness on a small speaker: a 250 Hz high-pass costs it at
   most 6 LU; it lasts under 3 s;
 - nothing starts or ends with a click (a jump out of or into silence);
@@ -60,6 +61,8 @@ FAMILIES = {
     "Water_Splash_": [1, 2, 3], "Wolf_Hip_": [1], "Wolf_Run_": [1], "Wood_": [1, 3],
     "Wood_Barrel_Hit_": [1, 2, 3], "Wood_Creak_": [1, 2, 3], "Wood_Hit_": [1, 2, 3, 4, 5],
     "Wood_Impact_": [1, 2, 3], "Wood_Plank_Hit_": [1, 2, 3], "Woosh_": [1, 2, 3, 4],
+    "Answer_Bubble_": [1, 2], "Answer_Pat_": [1, 2], "Answer_Petal_": [1, 2], "Answer_Puff_": [1, 2],
+    "Answer_Spark_": [1, 2], "Answer_Twinkle_": [1, 2],
     "Xylophone_": [1, 2, 3, 4, 5, 6, 7, 8], "Yawn_": [1, 2],
 }
 
@@ -88,6 +91,9 @@ SILENT_LUFS = -50.0
 MAX_TRUE_PEAK = -1.0
 MAX_CUE_SECONDS = 3.0
 CUE_SPREAD_LU = 2.0
+# The answers to a tap on nothing stay well under the scenery's cues.
+ANSWERS = "Sound/Answer_"
+ANSWERS_UNDER_CUES = (6.0, 10.0)
 MUSIC_UNDER_CUES = (3.0, 6.0)
 AMBIANCE_UNDER_CUES = (10.0, 12.0)
 MAX_SPEAKER_LOSS_LU = 6.0
@@ -397,13 +403,18 @@ def semitones(a, b):
 def level_problems(levels):
     """Problems with the loudness of files against one another (path: LUFS)."""
     problems = []
-    cues = [v for p, v in levels.items() if p.startswith("Sound/")]
+    cues = [v for p, v in levels.items() if p.startswith("Sound/") and not p.startswith(ANSWERS)]
     if not cues:
         return problems
     median = statistics.median(cues)
     for path, lufs in levels.items():
         under = median - lufs
-        if path.startswith("Sound/") and abs(under) > CUE_SPREAD_LU:
+        if path.startswith(ANSWERS):
+            if not ANSWERS_UNDER_CUES[0] <= under <= ANSWERS_UNDER_CUES[1]:
+                problems.append(f"{path}: {lufs:.1f} LUFS, {under:.1f} LU under the median cue "
+                                f"({median:.1f}); an answer lies {ANSWERS_UNDER_CUES[0]:g} to "
+                                f"{ANSWERS_UNDER_CUES[1]:g} LU under")
+        elif path.startswith("Sound/") and abs(under) > CUE_SPREAD_LU:
             problems.append(f"{path}: {lufs:.1f} LUFS, {-under:+.1f} LU from the median cue "
                             f"({median:.1f}); at most {CUE_SPREAD_LU}")
         for top, (lo, hi), what in (("Music/", MUSIC_UNDER_CUES, "a music"),

@@ -9,6 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import answers  # noqa: E402
 import cadre  # noqa: E402
 import effects  # noqa: E402
 import logo  # noqa: E402
@@ -18,7 +19,7 @@ from svg import write_json  # noqa: E402
 
 PARTS = [("shell/cadre.json", cadre), ("shell/logo.json", logo), ("shell/effects.json", effects),
          ("shell/transitions.json", transitions),
-         ("shell/popups.json", popups)]
+         ("shell/popups.json", popups), ("shell/answers.json", answers)]
 
 
 def main():

@@ -16,6 +16,8 @@ import texts
 FRAMES = len(texts.CODES)
 LABELS = {code: i + 1 for i, code in enumerate(texts.CODES) if code != "en"}
 BUTTON_R = 50
+KEY = 80             # the gate's digit keys
+OK_W, OK_H = 120, 170  # and the key that gives the answer
 
 
 # ---------------------------------------------------------------- drawings
@@ -55,6 +57,16 @@ def disc_button(rel, colour, shade, icon):
     elems.append(circle(0, 0, R, fill="none", stroke=OUTLINE, stroke_width=5))
     e = R + 6
     return write_svg(rel, (-e, -e, 2 * e, 2 * e + 6), elems)
+
+
+def tile(w, h, colour, shade):
+    """A rounded key with a darker lower edge and a highlight, centred on the origin."""
+    x, y, r = -w / 2, -h / 2, min(w, h) / 4
+    return [path(round_rect_path(x, y + 6, w, h, r), fill=OUTLINE, opacity=0.25),
+            path(round_rect_path(x, y, w, h, r), fill=shade),
+            path(round_rect_path(x + 4, y, w - 8, h - 10, r - 2), fill=colour),
+            line("M %s %s H %s" % (x + 20, y + 14, x + w / 2), WHITE, 7, opacity=0.6),
+            path(round_rect_path(x, y, w, h, r), fill="none", stroke=OUTLINE, stroke_width=5)]
 
 
 def icon_stroke(d, width=11):
@@ -165,16 +177,16 @@ def buttons():
             {"svg": disc_button("shell/bt_close_popup.svg", CORAL, CORAL_DARK, icon_stroke(cross))}]},
         "Bt_Quit_SupprDatas": {"stops": [1], "hit": hit, "layers": [
             {"svg": disc_button("shell/bt_quit_supprdatas.svg", ORANGE, ORANGE_DARK, bin_icon())}]},
-        # The parental gate's answer buttons: a sunny tile whose number is set by the gate.
-        "Bt_ParentalControl_Answer": {"stops": [1], "hit": {"rect": [-60, -60, 120, 120]}, "layers": [
-            {"svg": write_svg("shell/bt_parental_answer.svg", (-66, -66, 132, 138), [
-                path(round_rect_path(-60, -54, 120, 120, 30), fill=OUTLINE, opacity=0.25),
-                path(round_rect_path(-60, -60, 120, 120, 30), fill=SUN_DARK),
-                path(round_rect_path(-56, -60, 112, 108, 28), fill=SUN),
-                line("M -36 -44 H 10", WHITE, 8, opacity=0.6),
-                path(round_rect_path(-60, -60, 120, 120, 30), fill="none", stroke=OUTLINE, stroke_width=5)])},
-            {"text": {"dynamic": "0", "size": 56, "color": OUTLINE, "width": 110, "align": "center", "bold": True},
-             "name": "Txt", "keys": [key(1, x=0, y=-44)]}]},
+        # The parental gate's keypad: a sunny key per digit, whose number is set by the gate, and a
+        # large green key, held to give the typed answer.
+        "Bt_ParentalControl_Key": {"stops": [1], "hit": {"rect": [-KEY / 2, -KEY / 2, KEY, KEY]}, "layers": [
+            {"svg": write_svg("shell/bt_parental_key.svg", (-KEY / 2 - 6, -KEY / 2 - 6, KEY + 12, KEY + 18),
+                              tile(KEY, KEY, SUN, SUN_DARK))},
+            {"text": {"dynamic": "0", "size": 46, "color": OUTLINE, "width": KEY - 8, "align": "center", "bold": True},
+             "name": "Txt", "keys": [key(1, x=0, y=-34)]}]},
+        "Bt_ParentalControl_OK": {"stops": [1], "hit": {"rect": [-OK_W / 2, -OK_H / 2, OK_W, OK_H]}, "layers": [
+            {"svg": write_svg("shell/bt_parental_ok.svg", (-OK_W / 2 - 6, -OK_H / 2 - 6, OK_W + 12, OK_H + 18),
+                              tile(OK_W, OK_H, LEAF, LEAF_DARK) + icon_stroke(tick))}]},
     }
 
 
@@ -208,15 +220,17 @@ def newsletter_popup():
 
 
 def parental_popup():
+    """The question, the typed answer in place of its "?", two rows of digit keys and the held key."""
     w, h = 660, 470
     win = window("shell/popup_parental.svg", w, h, SKY, SKY_DARK, extra=[
         group(padlock(), "translate(-300 -226) rotate(-10)")])
     layers = text_layers(texts.PARENTAL_TITLE, (0, -193, 480), WHITE, bold=True, outline=3, max_size=40, max_lines=1)
-    layers += text_layers(texts.PARENTAL_EXPL, (0, -96, 560), OUTLINE, max_size=26, max_lines=2)
-    layers.append({"text": {"dynamic": "?", "size": 60, "color": OUTLINE, "width": 560, "align": "center", "bold": True},
-                   "name": "QuestionTxt", "keys": [key(1, x=0, y=-52)]})
-    for i, x in enumerate((-170, 0, 170), start=1):
-        layers.append(child("Bt_ParentalControl_Answer", x, 132, "Button%d" % i))
+    layers += text_layers(texts.PARENTAL_EXPL, (0, -112, 520), OUTLINE, max_size=26, max_lines=2)
+    layers.append({"text": {"dynamic": "?", "size": 56, "color": OUTLINE, "width": 600, "align": "center", "bold": True},
+                   "name": "QuestionTxt", "keys": [key(1, x=0, y=-74)]})
+    for i, digit in enumerate((1, 2, 3, 4, 5, 6, 7, 8, 9, 0)):
+        layers.append(child("Bt_ParentalControl_Key", -250 + 90 * (i % 5), 52 + 100 * (i // 5), "Key%d" % digit))
+    layers.append(child("Bt_ParentalControl_OK", 230, 102, "KeyOK"))
     return popup("ParentalControl", win, layers)
 
 

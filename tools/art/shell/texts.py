@@ -111,20 +111,20 @@ PARENTAL_TITLE = {
 }
 
 PARENTAL_EXPL = {
-    "en": "Tap and hold the right answer for more than 2 seconds",
-    "de": "Halte die richtige Antwort länger als 2 Sekunden gedrückt",
-    "es": "Mantén pulsada la respuesta correcta más de 2 segundos",
-    "fr": "Appuie sur la bonne réponse et garde le doigt plus de 2 secondes",
-    "it": "Tieni premuta la risposta giusta per più di 2 secondi",
-    "ja": "正しい答えを2秒以上ながおししてください",
-    "ko": "정답을 2초 이상 길게 눌러 주세요",
-    "zh-CN": "请按住正确答案2秒以上",
-    "hi": "सही उत्तर को 2 सेकंड से ज़्यादा देर तक दबाए रखें",
-    "ms": "Tekan dan tahan jawapan yang betul lebih daripada 2 saat",
-    "nl": "Houd het juiste antwoord langer dan 2 seconden ingedrukt",
-    "pt": "Toque e segure a resposta certa por mais de 2 segundos",
-    "ru": "Нажмите на правильный ответ и держите дольше 2 секунд",
-    "thai": "แตะคำตอบที่ถูกต้องค้างไว้\nนานกว่าสองวินาที",
+    "en": "Type the answer, then hold the green key for 1 second",
+    "de": "Gib die Antwort ein und halte dann die grüne Taste 1 Sekunde lang gedrückt",
+    "es": "Escribe la respuesta y mantén pulsada la tecla verde 1 segundo",
+    "fr": "Tape la réponse, puis garde le doigt 1 seconde sur la touche verte",
+    "it": "Scrivi la risposta, poi tieni premuto il tasto verde per 1 secondo",
+    "ja": "こたえを入力して、みどりのキーを1秒ながおししてください",
+    "ko": "답을 입력한 뒤 초록 키를 1초 동안 길게 눌러 주세요",
+    "zh-CN": "输入答案，然后按住绿色按键1秒",
+    "hi": "उत्तर लिखें, फिर हरी कुंजी को 1 सेकंड तक दबाए रखें",
+    "ms": "Taip jawapan, kemudian tekan dan tahan kekunci hijau selama 1 saat",
+    "nl": "Typ het antwoord en houd dan de groene toets 1 seconde ingedrukt",
+    "pt": "Digite a resposta e depois segure a tecla verde por 1 segundo",
+    "ru": "Введите ответ, затем удерживайте зелёную клавишу 1 секунду",
+    "thai": "พิมพ์คำตอบ แล้วกดปุ่มสีเขียวค้างไว้ 1 วินาที",
 }
 
 ALL = [QUIT_TITLE, QUIT_QUESTION, RESET_TITLE, RESET_QUESTION, NEWSLETTER, PARENTAL_TITLE, PARENTAL_EXPL]
