@@ -122,8 +122,50 @@ bool parseViewBox(const std::string& text, Rect& out, std::string* why) {
                       lim::kMaxViewBox);
         return failWith(why, msg);
     }
+    std::size_t elements = 0, numbers = 0;
+    for (pugi::xml_node n = root; n; ) {
+        if (n.type() == pugi::node_element) {
+            ++elements;
+            numbers += countSvgNumbers(n.attribute("d").value()) + countSvgNumbers(n.attribute("points").value());
+        }
+        if (elements > lim::kMaxDrawingElements)
+            return failWith(why, "drawing holds more than " + std::to_string(lim::kMaxDrawingElements) + " elements");
+        // Depth first, without recursion: a document nested deep cannot exhaust the stack.
+        if (n.first_child()) n = n.first_child();
+        else {
+            while (n && !n.next_sibling() && n != root) n = n.parent();
+            n = n == root ? pugi::xml_node() : n.next_sibling();
+        }
+    }
+    if (numbers / 2 > lim::kMaxDrawingPoints)
+        return failWith(why, "drawing holds " + std::to_string(numbers / 2) + " points, too many to draw in time; at most " +
+                                 std::to_string(lim::kMaxDrawingPoints));
     out = {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]), static_cast<float>(v[3])};
     return true;
+}
+
+std::size_t countSvgNumbers(std::string_view list) {
+    std::size_t n = 0;
+    bool inNumber = false, dot = false, exponent = false;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const char c = list[i], prev = i ? list[i - 1] : ' ';
+        if (c >= '0' && c <= '9') {
+            if (!inNumber) ++n, dot = exponent = false;
+            inNumber = true;
+        } else if (c == '.') {
+            if (!inNumber || dot || exponent) ++n, exponent = false;
+            inNumber = dot = true;
+        } else if ((c == 'e' || c == 'E') && inNumber && !exponent) {
+            exponent = true;
+        } else if (c == '-' || c == '+') {
+            if (inNumber && (prev == 'e' || prev == 'E')) continue;  // the exponent's sign
+            ++n;
+            inNumber = true, dot = exponent = false;
+        } else {
+            inNumber = false;
+        }
+    }
+    return n;
 }
 
 namespace {

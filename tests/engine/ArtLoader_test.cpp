@@ -64,6 +64,12 @@ std::string manyLayers(int n) {
 
 const char* kSvgHead = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox=")";
 
+std::string repeat(const std::string& part, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += part;
+    return out;
+}
+
 }  // namespace
 
 TEST(ArtLoader, DamagedDocumentsAreReportedAndTheirSymbolsLeftOut) {
@@ -127,6 +133,13 @@ TEST(ArtLoader, DamagedDocumentsAreReportedAndTheirSymbolsLeftOut) {
         {doc(drawing), "A", "not an SVG", {"A"}, {{"d.svg", R"(<html viewBox="0 0 10 10"/>)"}}},
         {doc(drawing), "A", "larger than", {"A"}, {{"d.svg", kSvgHead + std::string(R"(0 0 10 10">)") +
                                                               std::string(5u << 20, ' ') + "</svg>"}}},
+        // too many points or elements to rasterise in time, though well under the byte bound
+        {doc(drawing), "A", "4001 points", {"A"}, {{"d.svg", kSvgHead + std::string(R"(0 0 10 10"><path d="M0 0)") +
+                                                               repeat("L1-1", 4000) + R"("/></svg>)"}}},
+        {doc(drawing), "A", "4001 points", {"A"}, {{"d.svg", kSvgHead + std::string(R"(0 0 10 10"><polygon points=")") +
+                                                               repeat(".5.5", 4001) + R"("/></svg>)"}}},
+        {doc(drawing), "A", "more than 5000 elements", {"A"}, {{"d.svg", kSvgHead + std::string(R"(0 0 10 10"><g>)") +
+                                                                          repeat("<g><rect/></g>", 2500) + "</g></svg>"}}},
     };
     for (const Case& c : cases) {
         const std::string shown = c.json.substr(0, 160);
@@ -177,6 +190,17 @@ TEST(ArtLoader, KeyframesInterpolateWithTheirEase) {
     EXPECT_FLOAT_EQ(vb.w, 150);
     EXPECT_FLOAT_EQ(vb.h, 20);
     EXPECT_FALSE(eng::parseViewBox("<svg width=\"3\"/>", vb));
+}
+
+TEST(ArtLoader, DrawingPointsAreCountedAsAReaderSplitsThem) {
+    const std::vector<std::pair<const char*, std::size_t>> cases = {
+        {"M 10,20 L 30 40", 4}, {"M1-2-3-4", 4}, {"M.5.5.5", 3}, {"m1.5e-3 2E+2", 2}, {"-.5-.5", 2}, {"Z", 0}, {"", 0},
+    };
+    for (const auto& [list, numbers] : cases) EXPECT_EQ(eng::countSvgNumbers(list), numbers) << list;
+    // At the bound a drawing is still read, in any nesting.
+    eng::Rect vb;
+    const std::string full = R"(<svg viewBox="0 0 10 10"><g><path d="M0 0)" + repeat(" 1 1", 3999) + R"("/></g><g/></svg>)";
+    EXPECT_TRUE(eng::parseViewBox(full, vb));
 }
 
 TEST(ArtLoader, RasterSizeStaysInsideItsBound) {
