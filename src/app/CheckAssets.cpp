@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/SoundCheck.h"
 #include "engine/Strings.h"
 #include "level/LevelCheck.h"
 #include "shell/Classes.h"
@@ -86,11 +87,12 @@ CheckResult checkAssets(eng::Engine& e, const std::string& soundRoot) {
     for (eng::Problem& p : CheckCandidatePaths(art, e.registry())) r.problems.push_back(std::move(p));
     checkLooseDrawings(art, r.problems);
     checkStringTables(fs::path(art.root()).parent_path() / "strings", r.problems);
+    const eng::SoundCheck sounds;
     for (const std::string& f : SoundControl::ExpectedFiles()) {
         std::error_code ec;
         const fs::path p = fs::path(soundRoot) / f;
         if (!fs::is_regular_file(p, ec)) r.problems.push_back({f, "", "sound file missing"});
-        else if (fs::file_size(p, ec) == 0) r.problems.push_back({f, "", "sound file empty"});
+        else if (const std::string why = sounds.problem(p.string()); !why.empty()) r.problems.push_back({f, "", "sound file " + why});
     }
     return r;
 }
