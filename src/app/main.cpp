@@ -11,6 +11,7 @@
 #include "app/Script.h"
 #include "engine/Engine.h"
 #include "engine/SdlHost.h"
+#include "engine/SdlText.h"
 #include "engine/StopSignals.h"
 #include "engine/SvgRaster.h"
 #include "level/LevelClasses.h"
@@ -115,6 +116,10 @@ int main(int argc, char** argv) {
     }
     const std::string assets = locate("ZIBOU_ASSETS", "assets", "art");
     const std::string sounds = locate("ZIBOU_SOUNDS", "data", "Sound");
+#ifndef __EMSCRIPTEN__
+    // The browser's page holds its fonts where the engine looks by default.
+    eng::setFontFolder(sounds + "/fonts");
+#endif
     std::vector<eng::Problem> artProblems;
     engine.art().loadFolder(assets + "/art", artProblems, opt.checkAssets ? "" : sounds + "/art.bin");
     RegisterGameClasses(engine.registry());
