@@ -9,14 +9,9 @@ namespace eng {
 
 namespace {
 
-// Kilobits a second by [MPEG-1 or not][layer I, II, III][index]; 0 is "free format", not accepted.
-constexpr int kBitrates[2][3][15] = {
-    {{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448},
-     {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384},
-     {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320}},
-    {{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256},
-     {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160},
-     {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160}}};
+// Layer III's kilobits a second by [MPEG-1 or not][index]; 0 is "free format", not accepted.
+constexpr int kBitrates[2][15] = {{0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320},
+                                  {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160}};
 constexpr int kSampleRates[3] = {44100, 48000, 32000};
 
 // The length of the frame whose header starts at `h`, or 0 when these four bytes are no frame header.
@@ -25,12 +20,13 @@ std::size_t frameLength(const unsigned char* h) {
     const int version = (h[1] >> 3) & 3;  // 0: 2.5, 1: reserved, 2: 2, 3: 1
     const int layer = 4 - ((h[1] >> 1) & 3);  // 4 is reserved
     const int bitrateIndex = h[2] >> 4, rateIndex = (h[2] >> 2) & 3, padding = (h[2] >> 1) & 1;
-    if (version == 1 || layer == 4 || bitrateIndex == 0 || bitrateIndex == 15 || rateIndex == 3) return 0;
+    // Layer III only: the game's sounds are coded so, and the decoder runs outside its buffers on
+    // the frames of the older layers.
+    if (version == 1 || layer != 3 || bitrateIndex == 0 || bitrateIndex == 15 || rateIndex == 3) return 0;
     const bool mpeg1 = version == 3;
-    const long bitrate = kBitrates[mpeg1 ? 0 : 1][layer - 1][bitrateIndex] * 1000L;
+    const long bitrate = kBitrates[mpeg1 ? 0 : 1][bitrateIndex] * 1000L;
     const long rate = kSampleRates[rateIndex] >> (version == 3 ? 0 : version == 2 ? 1 : 2);
-    if (layer == 1) return static_cast<std::size_t>((12 * bitrate / rate + padding) * 4);
-    const long perFrame = layer == 3 && !mpeg1 ? 72 : 144;
+    const long perFrame = mpeg1 ? 144 : 72;
     return static_cast<std::size_t>(perFrame * bitrate / rate + padding);
 }
 
@@ -60,7 +56,47 @@ std::string mp3StreamProblem(std::string_view bytes) {
         at += len;
         ++frames;
     }
-    return frames ? "" : "holds no MP3 frame";
+    if (frames == 0) return "holds no MP3 frame";
+    // The mixer also reads the tags other programs put at a file's end, found by markers that can as
+    // well be in the sound (and leaks on some); the game's files carry none of them.
+    const std::string_view tail = bytes.substr(n > 512 ? n - 512 : 0);
+    for (const char* marker : {"LYRICSBEGIN", "LYRICS200", "LYRICSEND", "APETAGEX", "MusicMatch"})
+        if (tail.find(marker) != std::string_view::npos)
+            return std::string("ends with a tag (") + marker + ") that the game does not read";
+    return "";
+}
+
+Mix_Chunk* decodeSound(std::string_view bytes, std::string* why) {
+    if (std::string fault = mp3StreamProblem(bytes); !fault.empty()) {
+        if (why) *why = std::move(fault);
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!chunk && why) *why = std::string("does not decode (") + Mix_GetError() + ")";
+    return chunk;
+}
+
+bool readSoundFile(const std::string& path, std::string& bytes, std::string* why) {
+    std::ifstream in(path, std::ios::binary);
+    bytes.clear();
+    if (!in) {
+        if (why) *why = "cannot be read";
+        return false;
+    }
+    bytes.assign(kMaxSoundBytes + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) {
+        if (why) *why = "cannot be read";
+        return false;
+    }
+    if (bytes.size() > kMaxSoundBytes) {
+        if (why) *why = "is larger than " + std::to_string(kMaxSoundBytes >> 20) + " MiB";
+        return false;
+    }
+    return true;
 }
 
 SoundCheck::SoundCheck() {
@@ -78,22 +114,16 @@ SoundCheck::~SoundCheck() {
 }
 
 std::string SoundCheck::problem(const std::string& path) const {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "cannot be read";
-    std::string bytes(kMaxSoundBytes + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) return "cannot be read";
-    if (bytes.size() > kMaxSoundBytes) return "is larger than " + std::to_string(kMaxSoundBytes >> 20) + " MiB";
+    std::string bytes, why;
+    if (!readSoundFile(path, bytes, &why)) return why;
     return problemOfBytes(bytes);
 }
 
 std::string SoundCheck::problemOfBytes(std::string_view bytes) const {
-    if (std::string frames = mp3StreamProblem(bytes); !frames.empty()) return frames;
-    if (!open_) return "";  // nothing to decode with; the frames were whole
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (!chunk) return std::string("does not decode (") + Mix_GetError() + ")";
+    if (!open_) return mp3StreamProblem(bytes);  // nothing to decode with: the frames at least
+    std::string why;
+    Mix_Chunk* chunk = decodeSound(bytes, &why);
+    if (!chunk) return why;
     const bool silent = chunk->alen == 0;
     Mix_FreeChunk(chunk);
     return silent ? "decodes to no sound at all" : "";

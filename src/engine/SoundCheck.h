@@ -6,10 +6,21 @@
 #include <string>
 #include <string_view>
 
+struct Mix_Chunk;
+
 namespace eng {
 
-// Why the bytes are not a whole MP3 stream ("" when they are): empty, not MP3, cut off inside a frame,
-// or something else between frames. An ID3v2 tag before and an ID3v1 tag after are allowed.
+// Decodes a sound whose bytes are a whole MP3 stream (mp3StreamProblem finds nothing); nullptr, with
+// the reason in `why` when given, otherwise. The decoder is handed nothing else: on damaged streams it
+// reads outside its buffers, and it leaves its source open on some failures.
+Mix_Chunk* decodeSound(std::string_view bytes, std::string* why = nullptr);
+// A sound file's bytes, at most kMaxSoundBytes; false when it cannot be read or is larger.
+bool readSoundFile(const std::string& path, std::string& bytes, std::string* why = nullptr);
+inline constexpr std::size_t kMaxSoundBytes = 16u << 20;
+
+// Why the bytes are not a whole MP3 stream of Layer III frames ("" when they are): empty, not MP3, cut
+// off inside a frame, or something else between frames. An ID3v2 tag before and an ID3v1 tag after
+// are allowed.
 std::string mp3StreamProblem(std::string_view bytes);
 
 class SoundCheck {
@@ -23,8 +34,6 @@ public:
     std::string problem(const std::string& path) const;
     // The same for bytes already read.
     std::string problemOfBytes(std::string_view bytes) const;
-
-    static constexpr std::size_t kMaxSoundBytes = 16u << 20;
 
 private:
     bool open_ = false;

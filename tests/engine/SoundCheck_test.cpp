@@ -41,6 +41,10 @@ TEST(SoundCheck, NamesEachKindOfDamage) {
         {"random bytes", random, "not an MP3"},
         {"bytes between frames", whole.substr(0, 400) + std::string(64, '\0') + whole.substr(400), "something other"},
         {"text", "hello, this is no sound", "not an MP3"},
+        // Whole frames of a layer the game's sounds never use, which the decoder reads outside its buffers.
+        {"a layer I frame", std::string("\xff\xff\x31\x99", 4) + std::string(100, '\0'), "not an MP3"},
+        // A tag that other programs put at a file's end, which the mixer reads (and leaks on some).
+        {"a Lyrics3 tag", whole.substr(0, whole.size() - 20) + "LYRICS200" + whole.substr(whole.size() - 11), "tag"},
         // Frames that are whole but hold no sound: lame's first frame only describes the stream.
         {"only the stream's description", whole.substr(0, 104), "decode"},
     };
