@@ -34,6 +34,9 @@ public:
     std::string problem(const std::string& path) const;
     // The same for bytes already read.
     std::string problemOfBytes(std::string_view bytes) const;
+    // Whether the decoder could be opened (not in a browser run under node): without it only the
+    // frames are checked.
+    bool decodes() const { return open_; }
 
 private:
     bool open_ = false;

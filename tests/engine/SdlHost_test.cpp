@@ -313,6 +313,9 @@ TEST(SdlHost, TheSavedWindowStaysTheWindowsAndOnADisplayThatExists) {
 }
 
 TEST(SdlHost, ABadEnvironmentStopsWithAReasonOrPlaysSilently) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "a browser page always has its canvas, and its sound is the browser's";
+#endif
     Scratch s;
     {
         // An audio driver that is not there: the game starts, silent.

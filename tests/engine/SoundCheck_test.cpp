@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "engine/SoundCheck.h"
 
@@ -50,6 +51,7 @@ TEST(SoundCheck, NamesEachKindOfDamage) {
     };
     const eng::SoundCheck check;
     for (const Case& c : cases) {
+        if (std::string_view(c.problem) == "decode" && !check.decodes()) continue;  // whole frames, found out by decoding
         const std::string got = check.problemOfBytes(c.bytes);
         if (!*c.problem) EXPECT_EQ(got, "") << c.what;
         else EXPECT_NE(got.find(c.problem), std::string::npos) << c.what << ": " << got;

@@ -33,6 +33,9 @@ int runChild(void (*body)(), int waitMs) {
 }  // namespace
 
 TEST(StopSignals, EndABusyProgramAndLeaveAClosingOneToFinish) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "a browser page has no signals and no processes to fork";
+#endif
     struct Case {
         const char* what;
         void (*body)();
