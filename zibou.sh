@@ -15,13 +15,13 @@ packages=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev
   libpugixml-dev nlohmann-json3-dev
   sox libsox-fmt-mp3 lame espeak-ng python3
-  fonts-noto-core fonts-noto-cjk libegl1 libgl1-mesa-dri xdg-utils
+  fonts-noto-core fonts-noto-cjk fonttools libegl1 libgl1-mesa-dri xdg-utils
   ${ZIBOU_EXTRA_PACKAGES:-})
 # What the tests and benchmarks need besides.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth desktop-file-utils appstream)
 # What the web build needs: emscripten, the tools that fetch and build the libraries' Debian sources,
 # and those that cut the fonts down and draw the icons; its tests add a browser and node's package manager.
-web_packages=(emscripten dpkg-dev debian-archive-keyring fonttools fontconfig librsvg2-bin googletest)
+web_packages=(emscripten dpkg-dev debian-archive-keyring fontconfig librsvg2-bin googletest)
 web_test_packages=(chromium)
 # A machine's own node may bring npm with it, and then conflicts with Debian's npm package.
 command -v npm >/dev/null || web_test_packages+=(npm)

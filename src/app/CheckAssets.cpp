@@ -1,9 +1,12 @@
 #include "app/CheckAssets.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 
+#include "engine/SdlText.h"
+#include "engine/SoundCheck.h"
 #include "engine/Strings.h"
 #include "level/LevelCheck.h"
 #include "shell/Classes.h"
@@ -51,6 +54,40 @@ void checkStringTables(const fs::path& root, std::vector<eng::Problem>& problems
     }
 }
 
+std::string codePoints(const std::u32string& s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size() && i < 16; ++i) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%sU+%04X", i ? " " : "", static_cast<unsigned>(s[i]));
+        out += buf;
+    }
+    return s.size() > 16 ? out + " ..." : out;
+}
+
+// Every text of the tables and of the art, drawn with the fonts the game loads: a character that no
+// font draws shows as a box, and with no font at all every text is blank.
+void checkTextsDrawn(const eng::ArtLibrary& art, const fs::path& strings, std::vector<eng::Problem>& problems) {
+    eng::SdlText text;
+    std::u32string missing;
+    if (!text.drawable("Zibou", false, missing)) {
+        problems.push_back({"fonts/", "", "no font could be loaded: every text would be blank"});
+        return;
+    }
+    const auto check = [&](const std::string& file, const std::string& what, const std::string& s, bool bold) {
+        missing.clear();
+        text.drawable(s, bold, missing);
+        if (!missing.empty()) problems.push_back({file, what, "no loaded font draws " + codePoints(missing)});
+    };
+    for (const std::string& f : filesBelow(strings, ".xml")) {
+        eng::StringTable t;
+        if (!t.loadFile((strings / f).string())) continue;  // said by checkStringTables
+        for (const auto& [id, s] : t.texts()) check("strings/" + f, id, s, false);
+    }
+    for (auto& [name, s] : art.symbols())
+        for (const eng::Layer& L : s->layers)
+            if (L.kind == eng::LayerKind::Text && !L.text.literal.empty()) check(s->file, name, L.text.literal, L.text.bold);
+}
+
 }  // namespace
 
 CheckResult checkAssets(eng::Engine& e, const std::string& soundRoot) {
@@ -86,11 +123,13 @@ CheckResult checkAssets(eng::Engine& e, const std::string& soundRoot) {
     for (eng::Problem& p : CheckCandidatePaths(art, e.registry())) r.problems.push_back(std::move(p));
     checkLooseDrawings(art, r.problems);
     checkStringTables(fs::path(art.root()).parent_path() / "strings", r.problems);
+    checkTextsDrawn(art, fs::path(art.root()).parent_path() / "strings", r.problems);
+    const eng::SoundCheck sounds;
     for (const std::string& f : SoundControl::ExpectedFiles()) {
         std::error_code ec;
         const fs::path p = fs::path(soundRoot) / f;
         if (!fs::is_regular_file(p, ec)) r.problems.push_back({f, "", "sound file missing"});
-        else if (fs::file_size(p, ec) == 0) r.problems.push_back({f, "", "sound file empty"});
+        else if (const std::string why = sounds.problem(p.string()); !why.empty()) r.problems.push_back({f, "", "sound file " + why});
     }
     return r;
 }

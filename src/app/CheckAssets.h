@@ -1,7 +1,8 @@
 // The asset checker: loads the whole art set and the sound folder and reports, by file and symbol,
 // everything the game would trip over: malformed files, symbols the code creates but the art lacks,
 // missing frames, labels and named children, drawings that are not readable SVG, string tables (the
-// strings folder beside the art folder) that do not read, and missing or empty sound files.
+// strings folder beside the art folder) that do not read, texts that no loaded font draws, and sound
+// files that are missing or do not decode whole.
 #pragma once
 
 #include <string>

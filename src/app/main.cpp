@@ -1,7 +1,4 @@
 // zibou: the game, in a window or headless for scripted runs and tests.
-#include <signal.h>
-
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +11,8 @@
 #include "app/Script.h"
 #include "engine/Engine.h"
 #include "engine/SdlHost.h"
+#include "engine/SdlText.h"
+#include "engine/StopSignals.h"
 #include "engine/SvgRaster.h"
 #include "level/LevelClasses.h"
 #include "scenery/SceneryClasses.h"
@@ -56,21 +55,6 @@ std::string locate(const char* var, const char* sub, const char* probe) {
         if (!p.empty() && fs::is_directory(p / probe, ec)) return fs::weakly_canonical(p, ec).string();
     }
     return candidates[0].string();  // where an install would have it, so that the report names a real place
-}
-
-volatile std::sig_atomic_t gStopAsked = 0;
-
-extern "C" void onStopSignal(int) { gStopAsked = 1; }
-
-// SIGINT and SIGTERM end the loop at the next frame, so the game closes as it does normally and the
-// store writes what it holds. A second signal finds the default action back and ends the program at once.
-void catchStopSignals() {
-    struct sigaction sa = {};
-    sa.sa_handler = onStopSignal;
-    sa.sa_flags = SA_RESETHAND;
-    sigemptyset(&sa.sa_mask);
-    sigaction(SIGINT, &sa, nullptr);
-    sigaction(SIGTERM, &sa, nullptr);
 }
 
 // A script is a few hundred lines; a bigger file is not a script.
@@ -120,8 +104,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    // Before SDL starts: it then leaves these signals to us.
-    catchStopSignals();
+    // Loading a level or rasterising its drawings takes well under this on any machine the game runs on.
+    eng::catchStopSignals(3000);
 
     eng::Engine engine;
     engine.setLogToStderr(std::getenv("ZIBOU_DEVLOG") != nullptr);
@@ -133,6 +117,10 @@ int main(int argc, char** argv) {
     }
     const std::string assets = locate("ZIBOU_ASSETS", "assets", "art");
     const std::string sounds = locate("ZIBOU_SOUNDS", "data", "Sound");
+#ifndef __EMSCRIPTEN__
+    // The browser's page holds its fonts where the engine looks by default.
+    eng::setFontFolder(sounds + "/fonts");
+#endif
     std::vector<eng::Problem> artProblems;
     engine.art().loadFolder(assets + "/art", artProblems, opt.checkAssets ? "" : sounds + "/art.bin");
     RegisterGameClasses(engine.registry());
@@ -187,9 +175,9 @@ int main(int argc, char** argv) {
     if (opt.headless) {
         const long limit = opt.frames >= 0 ? opt.frames : (script.empty() ? 300 : -1);
         auto tick = [&] {
-            if (gStopAsked || host.quitRequested() || (limit >= 0 && engine.tickCount() >= limit)) return false;
+            if (eng::stopAsked() || host.quitRequested() || (limit >= 0 && engine.tickCount() >= limit)) return false;
             engine.tick();
-            return !gStopAsked && !host.quitRequested();
+            return !eng::stopAsked() && !host.quitRequested();
         };
         ScriptRunner runner(engine, tick, [&](const std::string& f) { return host.screenshot(f); });
         if (!script.empty()) {
@@ -203,7 +191,7 @@ int main(int argc, char** argv) {
             rc = 1;
         }
     } else {
-        runPlayLoop(engine, host, *game, [] { return gStopAsked != 0; });
+        runPlayLoop(engine, host, *game, eng::stopAsked);
     }
     // Closing normally writes what the store still holds.
     engine.setRoot(nullptr);

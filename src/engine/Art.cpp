@@ -1,6 +1,7 @@
 #include "engine/Art.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -88,42 +89,186 @@ bool nextNumber(const char*& p, const char* end, double& out) {
     while (p < end && (*p == ' ' || *p == ',' || *p == '\t' || *p == '\n' || *p == '\r')) ++p;
     if (p < end && *p == '+') ++p;
     auto [q, ec] = std::from_chars(p, end, out);
-    if (ec != std::errc{} || q == p) return false;
+    // The rasteriser reads no more than 63 characters of a number.
+    if (ec != std::errc{} || q == p || q - p > 32) return false;
     p = q;
     return true;
 }
 
 }  // namespace
 
-bool parseViewBox(const std::string& text, Rect& out, std::string* why) {
+namespace {
+
+void appendEscaped(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+}
+
+// The document again, as the XML reader understood it: elements, attributes and text only, every
+// value quoted and escaped the same way. The rasteriser's own reader is a simple one (a '>' inside a
+// value ends its tag), so it gets this, and reads what was checked.
+std::string canonicalSvg(const pugi::xml_node& root) {
+    std::string out;
+    for (pugi::xml_node n = root; n;) {
+        bool down = false;
+        if (n.type() == pugi::node_element) {
+            out += '<';
+            out += n.name();
+            for (const pugi::xml_attribute& a : n.attributes()) {
+                // A name given twice keeps its first value, the one the game reads; the rasteriser
+                // would take the last.
+                if (n.attribute(a.name()) != a) continue;
+                out += ' ';
+                out += a.name();
+                out += "=\"";
+                appendEscaped(out, a.value());
+                out += '"';
+            }
+            down = static_cast<bool>(n.first_child());
+            out += down ? ">" : "/>";
+        } else if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) {
+            appendEscaped(out, n.value());
+        }
+        if (down) {
+            n = n.first_child();
+            continue;
+        }
+        // Up past every last child, closing its element, then on to the next sibling.
+        while (n != root && !n.next_sibling()) {
+            n = n.parent();
+            out += "</";
+            out += n.name();
+            out += '>';
+        }
+        n = n == root ? pugi::xml_node() : n.next_sibling();
+    }
+    return out;
+}
+
+// The rasteriser's gradients go wrong (reading far outside its colour table) on a radius that is not
+// positive and on the transforms and references a gradient can take; the art uses none of those.
+std::string gradientFault(const pugi::xml_node& n) {
+    const std::string_view name = n.name();
+    if (name != "linearGradient" && name != "radialGradient") return {};
+    for (const char* a : {"gradientTransform", "href", "xlink:href", "fx", "fy", "fr"})
+        if (n.attribute(a)) return std::string("drawing's gradient takes ") + a + ", which the game does not draw";
+    if (name == "radialGradient") {
+        const std::string_view r = n.attribute("r").value();
+        const char* p = r.data();
+        double d = 0;
+        if (n.attribute("r") && (!nextNumber(p, p + r.size(), d) || !(d > 0) || !std::isfinite(d)))
+            return "drawing's radial gradient has no positive radius";
+    }
+    return {};
+}
+
+}  // namespace
+
+bool parseViewBox(const std::string& text, Rect& out, std::string* why, std::string* canonical) {
     namespace lim = artlimits;
     if (text.size() > lim::kMaxFileBytes) return failWith(why, "drawing is larger than " + std::to_string(lim::kMaxFileBytes) + " bytes");
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
     if (!parsed) return failWith(why, std::string("drawing is not a readable SVG document (") + parsed.description() + ")");
+    // The rasteriser reads UTF-8 only and knows its root by the bare name; a document it cannot read
+    // would be drawn as nothing (and cost it memory it never gives back).
+    if (parsed.encoding != pugi::encoding_utf8) return failWith(why, "drawing is not written in UTF-8");
     const pugi::xml_node root = doc.document_element();
-    const std::string_view tag = root.name();
-    if (tag != "svg" && !(tag.size() > 4 && tag.substr(tag.size() - 4) == ":svg"))
-        return failWith(why, "drawing is not an SVG document");
+    if (std::string_view(root.name()) != "svg") return failWith(why, "drawing is not an SVG document");
+    double sides[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        const char* side = i ? "height" : "width";
+        const std::string_view size = root.attribute(side).value();
+        const char* p = size.data();
+        if (root.attribute(side) && (!nextNumber(p, p + size.size(), sides[i]) || !(sides[i] > 0) || !std::isfinite(sides[i])))
+            return failWith(why, std::string("drawing's ") + side + " is not a size");
+    }
     const pugi::xml_attribute vb = root.attribute("viewBox");
     if (!vb) return failWith(why, "drawing has no usable viewBox");
     const std::string_view list = vb.value();
     const char* p = list.data();
     const char* end = p + list.size();
     double v[4];
+    // Nothing before the first number: the rasteriser would read a separator there as a 0.
+    if (list.empty() || !(std::isdigit(static_cast<unsigned char>(list[0])) || list[0] == '-' || list[0] == '.'))
+        return failWith(why, "drawing has no usable viewBox");
     for (double& d : v)
         if (!nextNumber(p, end, d)) return failWith(why, "drawing has no usable viewBox");
     for (const double d : v)
         if (!std::isfinite(d) || std::abs(d) > lim::kMaxCoordinate) return failWith(why, "drawing's viewBox is out of bounds");
     if (v[2] <= 0 || v[3] <= 0) return failWith(why, "drawing has no usable viewBox");
+    // The rasteriser sizes the picture by the width and height, the game by the viewBox.
+    // A side left out is the viewBox's.
+    if (!(sides[0] > 0)) sides[0] = v[2];
+    if (!(sides[1] > 0)) sides[1] = v[3];
+    if (std::abs(sides[0] / sides[1] - v[2] / v[3]) > 0.01 * (v[2] / v[3])) {
+        char msg[200];
+        std::snprintf(msg, sizeof msg, "drawing's width and height (%g x %g) are not in the proportions of its viewBox (%g x %g)",
+                      sides[0], sides[1], v[2], v[3]);
+        return failWith(why, msg);
+    }
     if (v[2] > lim::kMaxViewBox || v[3] > lim::kMaxViewBox) {
         char msg[160];
         std::snprintf(msg, sizeof msg, "drawing's viewBox is %g x %g; at most %g x %g", v[2], v[3], lim::kMaxViewBox,
                       lim::kMaxViewBox);
         return failWith(why, msg);
     }
+    std::size_t elements = 0, numbers = 0;
+    for (pugi::xml_node n = root; n; ) {
+        if (n.type() == pugi::node_element) {
+            ++elements;
+            if (std::string fault = gradientFault(n); !fault.empty()) return failWith(why, fault);
+            // The rasteriser takes the size of the last svg element it meets for the drawing's.
+            if (n != root && std::string_view(n.name()) == "svg")
+                return failWith(why, "drawing holds an svg element inside itself, which the game does not draw");
+            numbers += countSvgNumbers(n.attribute("d").value()) + countSvgNumbers(n.attribute("points").value());
+        }
+        if (elements > lim::kMaxDrawingElements)
+            return failWith(why, "drawing holds more than " + std::to_string(lim::kMaxDrawingElements) + " elements");
+        // Depth first, without recursion: a document nested deep cannot exhaust the stack.
+        if (n.first_child()) n = n.first_child();
+        else {
+            while (n && !n.next_sibling() && n != root) n = n.parent();
+            n = n == root ? pugi::xml_node() : n.next_sibling();
+        }
+    }
+    if (numbers / 2 > lim::kMaxDrawingPoints)
+        return failWith(why, "drawing holds " + std::to_string(numbers / 2) + " points, too many to draw in time; at most " +
+                                 std::to_string(lim::kMaxDrawingPoints));
     out = {static_cast<float>(v[0]), static_cast<float>(v[1]), static_cast<float>(v[2]), static_cast<float>(v[3])};
+    if (canonical) *canonical = canonicalSvg(root);
     return true;
+}
+
+std::size_t countSvgNumbers(std::string_view list) {
+    std::size_t n = 0;
+    bool inNumber = false, dot = false, exponent = false;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const char c = list[i], prev = i ? list[i - 1] : ' ';
+        if (c >= '0' && c <= '9') {
+            if (!inNumber) ++n, dot = exponent = false;
+            inNumber = true;
+        } else if (c == '.') {
+            if (!inNumber || dot || exponent) ++n, exponent = false;
+            inNumber = dot = true;
+        } else if ((c == 'e' || c == 'E') && inNumber && !exponent) {
+            exponent = true;
+        } else if (c == '-' || c == '+') {
+            if (inNumber && (prev == 'e' || prev == 'E')) continue;  // the exponent's sign
+            ++n;
+            inNumber = true, dot = exponent = false;
+        } else {
+            inNumber = false;
+        }
+    }
+    return n;
 }
 
 namespace {
@@ -624,9 +769,8 @@ const SvgInfo* ArtLibrary::store(std::unique_ptr<SvgInfo> info, const std::strin
 const SvgInfo* ArtLibrary::addSvg(const std::string& path, const std::string& text, std::vector<Problem>* problems) {
     auto info = std::make_unique<SvgInfo>();
     info->path = path;
-    info->text = text;
     std::string why;
-    if (!parseViewBox(info->text, info->viewBox, &why)) info->text.clear();
+    if (!parseViewBox(text, info->viewBox, &why, &info->text)) info->text.clear();
     return store(std::move(info), why, problems);
 }
 
@@ -649,7 +793,8 @@ const SvgInfo* ArtLibrary::svg(const std::string& path, std::vector<Problem>* pr
                      problems);
     std::string why;
     // A refused drawing keeps no text, so nothing can hand it to the rasteriser by mistake.
-    if (!parseViewBox(info->text, info->viewBox, &why)) info->text.clear();
+    std::string read = std::move(info->text);
+    if (!parseViewBox(read, info->viewBox, &why, &info->text)) info->text.clear();
     return store(std::move(info), why, problems);
 }
 

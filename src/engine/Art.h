@@ -43,6 +43,11 @@ inline constexpr int kMaxTextWidth = 4096;              // pixels
 inline constexpr int kMaxOutline = 64;                  // pixels
 inline constexpr double kMaxViewBox = 4096;             // user units on each side of a drawing
 inline constexpr int kMaxRasterSide = 4096;             // pixels on each side of a rasterised drawing
+// A drawing's cost to rasterise grows with its points (path and polygon coordinates, in pairs) far
+// faster than with its bytes: the biggest shipped drawing holds about 1,700; one of 10,000 long lines
+// takes over 20 s. Elements cost little each, but each is walked.
+inline constexpr std::size_t kMaxDrawingPoints = 4000;
+inline constexpr std::size_t kMaxDrawingElements = 5000;
 inline constexpr std::size_t kMaxJsonFiles = 4096;      // in the art folder
 inline constexpr std::size_t kMaxCompiledBytes = 64u << 20;  // the compiled set
 inline constexpr std::size_t kMaxProblems = 65536;      // kept in the compiled set
@@ -111,7 +116,7 @@ struct Symbol {
     std::string_view labelOf(int frame) const;       // nearest label at or before the frame
 };
 
-// A drawing: its SVG text and the viewBox that places it.
+// A drawing: its SVG text (as parseViewBox gave it back) and the viewBox that places it.
 struct SvgInfo {
     std::string path;
     std::string text;
@@ -197,7 +202,14 @@ bool readCompiledArt(std::string_view bytes, CompiledArt& out, std::string& why)
 std::string sealCompiledArt(std::string_view body);
 
 // Reads the viewBox of an SVG document's root element. False, with the reason in `why` when given,
-// when the text is not an SVG document or its viewBox is missing, empty or outside the bounds.
-bool parseViewBox(const std::string& svgText, Rect& out, std::string* why = nullptr);
+// when the text is not an SVG document, its viewBox is missing, empty or outside the bounds, it holds
+// more points or elements than the bounds, or the rasteriser would read it otherwise than the game
+// (not UTF-8, a prefixed root, a width and height out of the viewBox's proportions).
+// `canonical`, when given, gets the document again as it was read, for the rasteriser (whose own
+// reader is simpler), and is what the game hands it.
+bool parseViewBox(const std::string& svgText, Rect& out, std::string* why = nullptr, std::string* canonical = nullptr);
+// How many numbers a path's data or a polygon's points hold, split as an SVG reader splits them
+// ("1.5.5" and "1-2" are two each).
+std::size_t countSvgNumbers(std::string_view list);
 
 }  // namespace eng

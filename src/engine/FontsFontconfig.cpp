@@ -1,12 +1,19 @@
-// The desktop's font lookup: fontconfig picks the file for a family, as every other program does.
+// The desktop's font lookup: the fonts that come with the game first; without them (a build made
+// without the font tools, a folder removed), fontconfig picks the system's file for the family, as
+// every other program does.
 #include <fontconfig/fontconfig.h>
+
+#include <filesystem>
 
 #include "engine/SdlText.h"
 
 namespace eng {
 
 FontFile findFontFile(const char* family, bool bold) {
-    FontFile out;
+    FontFile out = shippedFontFile(family, bold);
+    std::error_code ec;
+    if (!out.path.empty() && std::filesystem::is_regular_file(out.path, ec)) return out;
+    out = {};
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(family));
     if (!pat) return out;
     FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include "engine/SoundCheck.h"
+
 namespace eng {
 
 bool SdlAudio::open(const std::string& root, std::string& error) {
@@ -51,7 +53,8 @@ void SdlAudio::play(const std::string& rel, int plays, float pan) {
     if (it == chunks_.end()) {
         // A file that is not there yet (the browser build fetches its sounds while the menus play) is
         // looked for again the next time; a missing file plays nothing.
-        Mix_Chunk* loaded = Mix_LoadWAV((std::filesystem::path(root_) / rel).string().c_str());
+        std::string bytes;
+        Mix_Chunk* loaded = readSoundFile((std::filesystem::path(root_) / rel).string(), bytes) ? decodeSound(bytes) : nullptr;
         if (!loaded) return;
         it = chunks_.emplace(rel, loaded).first;
     }

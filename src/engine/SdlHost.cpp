@@ -88,7 +88,12 @@ struct SdlHost::Impl {
         }
         if (on == fullscreen()) return;
         noteWindow();
+        const bool leaving = !on;
         SDL_SetWindowFullscreen(win, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        // Back to the window's own size and place: not every driver restores them, and the full-screen
+        // size would otherwise be noted as the window's.
+        if (leaving && windowState.placed) SDL_SetWindowPosition(win, windowState.x, windowState.y);
+        if (leaving) SDL_SetWindowSize(win, windowState.w, windowState.h);
         redraw = true;
         showCursor(true);
         saveWindow();
@@ -127,6 +132,18 @@ struct SdlHost::Impl {
     }
 };
 
+namespace {
+// Where windows can be: the usable part of each display.
+std::vector<ScreenBox> displays() {
+    std::vector<ScreenBox> out;
+    for (int i = 0, n = SDL_GetNumVideoDisplays(); i < n && i < 64; ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 || SDL_GetDisplayBounds(i, &r) == 0) out.push_back({r.x, r.y, r.w, r.h});
+    }
+    return out;
+}
+}  // namespace
+
 SdlHost::SdlHost() : impl_(std::make_unique<Impl>()) {}
 SdlHost::~SdlHost() = default;
 
@@ -139,16 +156,26 @@ bool SdlHost::init(Engine& engine, const HostOptions& opts, std::string& error) 
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers arrive as fingers, once
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | (opts.headless || !opts.audio ? 0 : SDL_INIT_AUDIO)) != 0) {
+    // Sound starts later and apart (SdlAudio): a missing or unknown audio driver only makes the game silent.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("SDL could not start: ") + SDL_GetError();
         return false;
     }
     I.sdl = true;
+    // Without a display that answers, SDL falls back to a surface nobody sees; a window nobody sees
+    // would run until killed. Only a run that names such a driver itself gets one.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!opts.headless && (!asked || !*asked) && (driver == "offscreen" || driver == "dummy")) {
+        error = "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set, or the display does "
+                "not answer); --headless runs without one";
+        return false;
+    }
     IMG_Init(IMG_INIT_PNG);
     I.text = std::make_unique<SdlText>();
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
     WindowState& ws = I.windowState;
-    if (!opts.headless && !opts.windowStateFile.empty()) ws = loadWindowState(opts.windowStateFile);
+    if (!opts.headless && !opts.windowStateFile.empty()) ws = keepOnDisplays(loadWindowState(opts.windowStateFile), displays());
     if (opts.headless) ws = WindowState{}, ws.w = std::max(opts.headlessW, 1), ws.h = std::max(opts.headlessH, 1);
     I.headlessFullscreen = opts.headless && opts.fullscreen;
     if (opts.headless) flags |= SDL_WINDOW_HIDDEN;

@@ -130,6 +130,16 @@ std::vector<TTF_Font*> SdlText::fallbackFonts(Script first, int px, bool bold) {
     return out;
 }
 
+bool SdlText::drawable(std::string_view text, bool bold, std::u32string& missing) {
+    TextPictureRef ref;
+    ref.text = text;
+    ref.look.px = 24;
+    ref.look.bold = bold;
+    SDL_Surface* s = render(ref, 8192, &missing);
+    SDL_FreeSurface(s);
+    return s || (ttf_ && !fallbackFonts(detectScript(std::string(text)), 24, bold).empty());
+}
+
 SDL_Surface* SdlText::render(const TextPictureRef& ref, int maxSide, std::u32string* missing) {
     if (!ttf_) return nullptr;
     const TextLook& lk = ref.look;

@@ -23,6 +23,10 @@ struct FontFile {
 };
 // The file the platform picks for a family name ("Noto Sans CJK JP") and weight; an empty path when none.
 FontFile findFontFile(const char* family, bool bold);
+// The game's own file of a family (src/engine/FontFolder.cpp), there or not: in the folder ZIBOU_FONTS
+// names, else the one setFontFolder gave.
+FontFile shippedFontFile(const char* family, bool bold);
+void setFontFolder(std::string dir);
 // Frees what the font lookup built, once no text is drawn any more.
 void releaseFontLookup();
 
@@ -42,6 +46,8 @@ public:
     // The picture of a text as straight-alpha ARGB, or nullptr when it cannot be drawn or would be wider
     // or taller than `maxSide`. The caller frees it. `missing` gathers characters no face draws.
     SDL_Surface* render(const TextPictureRef& ref, int maxSide, std::u32string* missing = nullptr);
+    // Whether some font is there to draw `text` at all; `missing` gets the characters none draws.
+    bool drawable(std::string_view text, bool bold, std::u32string& missing);
 
 private:
     TTF_Font* font(Script sc, int px, bool bold);

@@ -20,6 +20,7 @@ public:
     static constexpr std::size_t kMaxTableBytes = 4u << 20;
     const std::string* find(std::string_view id) const;
     std::size_t size() const { return texts_.size(); }
+    const std::map<std::string, std::string, std::less<>>& texts() const { return texts_; }
 
     void bind(TextField* f);
     void unbind(TextField* f);

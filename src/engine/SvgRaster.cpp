@@ -50,52 +50,13 @@ std::uint32_t get32(const unsigned char* p) {
 // count for every four of them at worst (one pixel as it is, then three alike).
 std::size_t maxRunBytes(std::size_t count) { return count * 4 + count / 2 + 16; }
 
-std::string cacheFileBytes(const std::uint32_t* pixels, int w, int h) {
-    const std::string runs = encodeRasterRuns(pixels, static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    std::string out(kMagic, sizeof kMagic);
-    put32(out, kVersion);
-    put32(out, static_cast<std::uint32_t>(w));
-    put32(out, static_cast<std::uint32_t>(h));
-    put32(out, static_cast<std::uint32_t>(runs.size()));
-    const std::uint64_t hash = contentHash(runs);
-    put32(out, static_cast<std::uint32_t>(hash));
-    put32(out, static_cast<std::uint32_t>(hash >> 32));
-    return out + runs;
-}
-
 // A cached picture of exactly w x h, or nullptr when the file is missing, of another size or damaged.
 SDL_Surface* readCacheFile(const std::string& path, int w, int h) {
     const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
     // Only a regular file of the cache's own, never a pipe or a link someone put at its name.
     std::string bytes;
     if (readRegularFile(path, kHeaderBytes + maxRunBytes(count), bytes) != ReadStatus::Ok) return nullptr;
-    const std::size_t got = bytes.size();
-    if (got < kHeaderBytes) return nullptr;
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const std::uint32_t length = get32(p + 20);
-    if (std::memcmp(p, kMagic, sizeof kMagic) != 0 || get32(p + 8) != kVersion || get32(p + 12) != static_cast<std::uint32_t>(w) ||
-        get32(p + 16) != static_cast<std::uint32_t>(h) || length != got - kHeaderBytes)
-        return nullptr;
-    const std::string_view runs(bytes.data() + kHeaderBytes, length);
-    const std::uint64_t hash = static_cast<std::uint64_t>(get32(p + 24)) | static_cast<std::uint64_t>(get32(p + 28)) << 32;
-    if (contentHash(runs) != hash) return nullptr;
-    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surf) return nullptr;
-    bool ok = false;
-    if (surf->pitch == w * 4) {
-        ok = decodeRasterRuns(runs, static_cast<std::uint32_t*>(surf->pixels), count);
-    } else {
-        std::vector<std::uint32_t> px(count);
-        ok = decodeRasterRuns(runs, px.data(), count);
-        for (int y = 0; ok && y < h; ++y)
-            std::memcpy(static_cast<unsigned char*>(surf->pixels) + y * surf->pitch, px.data() + static_cast<std::size_t>(y) * w,
-                        static_cast<std::size_t>(w) * 4);
-    }
-    if (!ok) {
-        SDL_FreeSurface(surf);
-        return nullptr;
-    }
-    return surf;
+    return readRasterCache(bytes, w, h);
 }
 
 // Writes cache files on a thread of its own, one after another. What it holds when the program ends
@@ -161,7 +122,7 @@ private:
     }
 
     void write(const Job& job) {
-        const std::string bytes = cacheFileBytes(job.pixels.data(), job.w, job.h);
+        const std::string bytes = rasterCacheBytes(job.pixels.data(), job.w, job.h);
         std::error_code ec;
         fs::create_directories(fs::path(job.path).parent_path(), ec);
         // Written aside under a name of this process and renamed, so that a reader, in this game or
@@ -258,6 +219,51 @@ bool decodeRasterRuns(std::string_view bytes, std::uint32_t* px, std::size_t n) 
         filled += count;
     }
     return filled == n;
+}
+
+std::string rasterCacheBytes(const std::uint32_t* pixels, int w, int h) {
+    const std::string runs = encodeRasterRuns(pixels, static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    std::string out(kMagic, sizeof kMagic);
+    put32(out, kVersion);
+    put32(out, static_cast<std::uint32_t>(w));
+    put32(out, static_cast<std::uint32_t>(h));
+    put32(out, static_cast<std::uint32_t>(runs.size()));
+    const std::uint64_t hash = contentHash(runs);
+    put32(out, static_cast<std::uint32_t>(hash));
+    put32(out, static_cast<std::uint32_t>(hash >> 32));
+    return out + runs;
+}
+
+SDL_Surface* readRasterCache(std::string_view bytes, int w, int h) {
+    if (w <= 0 || h <= 0 || w > artlimits::kMaxRasterSide || h > artlimits::kMaxRasterSide) return nullptr;
+    const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    const std::size_t got = bytes.size();
+    if (got < kHeaderBytes || got > kHeaderBytes + maxRunBytes(count)) return nullptr;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::uint32_t length = get32(p + 20);
+    if (std::memcmp(p, kMagic, sizeof kMagic) != 0 || get32(p + 8) != kVersion || get32(p + 12) != static_cast<std::uint32_t>(w) ||
+        get32(p + 16) != static_cast<std::uint32_t>(h) || length != got - kHeaderBytes)
+        return nullptr;
+    const std::string_view runs(bytes.data() + kHeaderBytes, length);
+    const std::uint64_t hash = static_cast<std::uint64_t>(get32(p + 24)) | static_cast<std::uint64_t>(get32(p + 28)) << 32;
+    if (contentHash(runs) != hash) return nullptr;
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surf) return nullptr;
+    bool ok = false;
+    if (surf->pitch == w * 4) {
+        ok = decodeRasterRuns(runs, static_cast<std::uint32_t*>(surf->pixels), count);
+    } else {
+        std::vector<std::uint32_t> px(count);
+        ok = decodeRasterRuns(runs, px.data(), count);
+        for (int y = 0; ok && y < h; ++y)
+            std::memcpy(static_cast<unsigned char*>(surf->pixels) + y * surf->pitch, px.data() + static_cast<std::size_t>(y) * w,
+                        static_cast<std::size_t>(w) * 4);
+    }
+    if (!ok) {
+        SDL_FreeSurface(surf);
+        return nullptr;
+    }
+    return surf;
 }
 
 RasterSize rasterSize(const Rect& viewBox, float scale) {

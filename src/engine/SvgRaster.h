@@ -80,6 +80,10 @@ private:
 // pixels or fails, whatever the bytes.
 std::string encodeRasterRuns(const std::uint32_t* pixels, std::size_t count);
 bool decodeRasterRuns(std::string_view bytes, std::uint32_t* pixels, std::size_t count);
+// A whole cache file's bytes for a w x h picture, and the picture read back from bytes (nullptr
+// unless they are a whole cache file of exactly that size); the caller frees the surface.
+std::string rasterCacheBytes(const std::uint32_t* pixels, int w, int h);
+SDL_Surface* readRasterCache(std::string_view bytes, int w, int h);
 
 class RasterMasks : public PixelHitTester {
 public:

@@ -1,5 +1,7 @@
 #include "engine/WindowState.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/SafeFile.h"
@@ -29,6 +31,26 @@ WindowState parseWindowState(std::string_view text) {
     int w = 0, h = 0, x = 0, y = 0;
     if (whole(j, "w", kMinSide, kMaxSide, w) && whole(j, "h", kMinSide, kMaxSide, h)) s.w = w, s.h = h;
     if (whole(j, "x", -kMaxOffset, kMaxOffset, x) && whole(j, "y", -kMaxOffset, kMaxOffset, y)) s.x = x, s.y = y, s.placed = true;
+    return s;
+}
+
+WindowState keepOnDisplays(WindowState s, const std::vector<ScreenBox>& displays) {
+    // Enough of the window's top band to take hold of it and drag it back.
+    constexpr long kGrip = 64, kBand = 32;
+    if (displays.empty()) return s;
+    const ScreenBox* on = &displays.front();
+    bool seen = false;
+    for (const ScreenBox& d : displays) {
+        const long left = std::max<long>(s.x, d.x), right = std::min<long>(long{s.x} + s.w, long{d.x} + d.w);
+        if (s.placed && right - left >= kGrip && s.y >= d.y && long{s.y} + kBand <= long{d.y} + d.h) {
+            on = &d;
+            seen = true;
+            break;
+        }
+    }
+    if (!seen) s.placed = false;
+    if (on->w >= kMinSide) s.w = std::min(s.w, on->w);
+    if (on->h >= kMinSide) s.h = std::min(s.h, on->h);
     return s;
 }
 

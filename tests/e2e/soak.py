@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Random input across a level: taps, slides and keys at random points for a bounded number of ticks.
 The run must end cleanly and the display tree must stay bounded (effects remove themselves).
-Usage: soak.py ZIBOU_BINARY LEVEL [TICKS]"""
+Level 0 starts where a player does, at the logo, and goes wherever the taps lead (menus, pop-ups, levels).
+Usage: soak.py ZIBOU_BINARY LEVEL [TICKS [SEED]]"""
 import json
 import os
 import random
@@ -11,7 +12,8 @@ import tempfile
 
 binary, level = sys.argv[1], int(sys.argv[2])
 ticks = int(sys.argv[3]) if len(sys.argv) > 3 else 900
-rng = random.Random(level * 7919)
+seed = int(sys.argv[4]) if len(sys.argv) > 4 else level
+rng = random.Random(level * 7919 + (seed - level) * 104729)
 lines = []
 spent = 0
 while spent < ticks:
@@ -46,13 +48,25 @@ with tempfile.TemporaryDirectory() as d:
     script = os.path.join(d, "s.txt")
     with open(script, "w") as f:
         f.write("\n".join(lines + ["wait 30", "dump-tree " + tree]) + "\n")
-    p = subprocess.run([binary, "--headless", "--level", str(level), "--seed", str(level), "--script", script,
+    trace = os.path.join(d, "trace.jsonl")
+    start = ["--level", str(level)] if level else []
+    p = subprocess.run([binary, "--headless", *start, "--seed", str(seed), "--script", script, "--trace", trace,
                         "--data-dir", os.path.join(d, "data")], capture_output=True, text=True, timeout=600)
     ok = p.returncode == 0
     nodes = count(json.load(open(tree))) if ok and os.path.exists(tree) else -1
     if not ok:
         print(p.stderr[-2000:])
     bounded = 0 < nodes < 20000
-    print("level %d: exit %d, %d clips in the tree" % (level, p.returncode, nodes))
+    screens = []
+    for line in open(trace, errors="replace") if os.path.exists(trace) else []:
+        try:
+            event = json.loads(line)
+        except ValueError:
+            continue
+        name = event.get("screen") or event.get("popup") if event.get("type") == "load" else None
+        if name and name not in screens:
+            screens.append(name)
+    print("level %d seed %d: exit %d, %d ticks, %d clips in the tree, screens %s" %
+          (level, seed, p.returncode, spent, nodes, " ".join(screens)))
     print("%d passed, %d failed" % (int(ok and bounded), int(not (ok and bounded))))
     sys.exit(0 if ok and bounded else 1)

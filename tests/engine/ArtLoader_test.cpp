@@ -64,6 +64,12 @@ std::string manyLayers(int n) {
 
 const char* kSvgHead = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox=")";
 
+std::string repeat(const std::string& part, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += part;
+    return out;
+}
+
 }  // namespace
 
 TEST(ArtLoader, DamagedDocumentsAreReportedAndTheirSymbolsLeftOut) {
@@ -127,6 +133,26 @@ TEST(ArtLoader, DamagedDocumentsAreReportedAndTheirSymbolsLeftOut) {
         {doc(drawing), "A", "not an SVG", {"A"}, {{"d.svg", R"(<html viewBox="0 0 10 10"/>)"}}},
         {doc(drawing), "A", "larger than", {"A"}, {{"d.svg", kSvgHead + std::string(R"(0 0 10 10">)") +
                                                               std::string(5u << 20, ' ') + "</svg>"}}},
+        // too many points or elements to rasterise in time, though well under the byte bound
+        {doc(drawing), "A", "4001 points", {"A"}, {{"d.svg", kSvgHead + std::string(R"(0 0 10 10"><path d="M0 0)") +
+                                                               repeat("L1-1", 4000) + R"("/></svg>)"}}},
+        {doc(drawing), "A", "4001 points", {"A"}, {{"d.svg", kSvgHead + std::string(R"(0 0 10 10"><polygon points=")") +
+                                                               repeat(".5.5", 4001) + R"("/></svg>)"}}},
+        {doc(drawing), "A", "more than 5000 elements", {"A"}, {{"d.svg", kSvgHead + std::string(R"(0 0 10 10"><g>)") +
+                                                                          repeat("<g><rect/></g>", 2500) + "</g></svg>"}}},
+        // what the rasteriser would read otherwise than the game: a picture of another size, or its
+        // own reader going wrong
+        {doc(drawing), "A", "UTF-8", {"A"}, {{"d.svg", std::string("\xff\xfe<\0s\0v\0g\0/\0>\0", 14)}}},
+        {doc(drawing), "A", "not an SVG", {"A"}, {{"d.svg", R"(<svg:svg xmlns:svg="x" viewBox="0 0 10 10"/>)"}}},
+        {doc(drawing), "A", "proportions", {"A"}, {{"d.svg", kSvgHead + std::string(R"(0 0 2 424" width="24" height="24"/>)")}}},
+        {doc(drawing), "A", "proportions", {"A"}, {{"d.svg", kSvgHead + std::string(R"(0 0 4 24" width="24"/>)")}}},
+        {doc(drawing), "A", "height is not a size", {"A"}, {{"d.svg", kSvgHead + std::string(R"(0 0 4 24" height="-3"/>)")}}},
+        {doc(drawing), "A", "svg element inside", {"A"}, {{"d.svg", kSvgHead + std::string(R"(0 0 10 10"><svg viewBox="0 0 1 9"/></svg>)")}}},
+        {doc(drawing), "A", "gradientTransform", {"A"}, {{"d.svg", kSvgHead + std::string(R"d(0 0 10 10"><linearGradient id="g" gradientTransform="scale(0)"/></svg>)d")}}},
+        {doc(drawing), "A", "href", {"A"}, {{"d.svg", kSvgHead + std::string(R"(0 0 10 10"><linearGradient id="g" xlink:href="#g"/></svg>)")}}},
+        {doc(drawing), "A", "positive radius", {"A"}, {{"d.svg", kSvgHead + std::string(R"(0 0 10 10"><radialGradient id="g" r="-1"/></svg>)")}}},
+        {doc(drawing), "A", "viewBox", {"A"}, {{"d.svg", kSvgHead + std::string(R"(,0 0 10 10"/>)")}}},
+        {doc(drawing), "A", "viewBox", {"A"}, {{"d.svg", kSvgHead + std::string(R"(0 0 10 1.)") + std::string(40, '0') + "\"/>"}}},
     };
     for (const Case& c : cases) {
         const std::string shown = c.json.substr(0, 160);
@@ -177,6 +203,34 @@ TEST(ArtLoader, KeyframesInterpolateWithTheirEase) {
     EXPECT_FLOAT_EQ(vb.w, 150);
     EXPECT_FLOAT_EQ(vb.h, 20);
     EXPECT_FALSE(eng::parseViewBox("<svg width=\"3\"/>", vb));
+}
+
+TEST(ArtLoader, DrawingPointsAreCountedAsAReaderSplitsThem) {
+    const std::vector<std::pair<const char*, std::size_t>> cases = {
+        {"M 10,20 L 30 40", 4}, {"M1-2-3-4", 4}, {"M.5.5.5", 3}, {"m1.5e-3 2E+2", 2}, {"-.5-.5", 2}, {"Z", 0}, {"", 0},
+    };
+    for (const auto& [list, numbers] : cases) EXPECT_EQ(eng::countSvgNumbers(list), numbers) << list;
+    // At the bound a drawing is still read, in any nesting.
+    eng::Rect vb;
+    const std::string full = R"(<svg viewBox="0 0 10 10"><g><path d="M0 0)" + repeat(" 1 1", 3999) + R"("/></g><g/></svg>)";
+    EXPECT_TRUE(eng::parseViewBox(full, vb));
+}
+
+TEST(ArtLoader, TheRasteriserGetsTheDrawingAsTheGameReadIt) {
+    // Its reader ends a tag at any '>' and takes the last of two attributes of a name; the game reads
+    // the first, so that is the one it hands on, with every value escaped.
+    eng::Rect vb;
+    std::string canonical;
+    ASSERT_TRUE(eng::parseViewBox(R"(<?xml version="1.0"?><!-- a note --><svg viewBox="0 0 10 10" id="a>b" )"
+                                  R"(viewBox="0 0 99 1"><g><rect width="2"/>x &amp; y</g></svg>)",
+                                  vb, nullptr, &canonical));
+    EXPECT_EQ(canonical, R"(<svg viewBox="0 0 10 10" id="a&gt;b"><g><rect width="2"/>x &amp; y</g></svg>)");
+    EXPECT_FLOAT_EQ(vb.w, 10);
+    eng::Engine e;
+    const eng::SvgInfo* svg = e.art().addSvg("d.svg", kSvgHead + std::string(R"(0 0 10 10" width="10" height="10"/>)"));
+    ASSERT_NE(svg, nullptr);
+    EXPECT_EQ(svg->text.find("<?xml"), std::string::npos);
+    EXPECT_EQ(svg->text.rfind("<svg ", 0), 0u) << svg->text;
 }
 
 TEST(ArtLoader, RasterSizeStaysInsideItsBound) {

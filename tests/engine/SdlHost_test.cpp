@@ -20,6 +20,7 @@
 #include "HeadlessHost.h"
 #include "engine/Engine.h"
 #include "engine/SdlHost.h"
+#include "engine/WindowState.h"
 
 namespace fs = std::filesystem;
 
@@ -302,4 +303,83 @@ TEST(SdlHost, TheEarliestFingerStillDownIsThePointer) {
     SDL_PushEvent(&loss);
     step();
     EXPECT_EQ(ups, (std::vector<int>{1, 2}));
+}
+
+namespace {
+
+// A windowed host on SDL's offscreen driver, asked for by name, with its window state in `file`.
+struct WindowedHost {
+    eng::Engine e;
+    std::shared_ptr<eng::Clip> root = std::make_shared<eng::Clip>(e, nullptr);
+    eng::SdlHost host;
+    std::string err;
+    bool ok = false;
+
+    explicit WindowedHost(const fs::path& file, const char* videoDriver = "offscreen", bool audio = false) {
+        if (videoDriver) ::setenv("SDL_VIDEODRIVER", videoDriver, 1);
+        e.setRoot(root);
+        eng::HostOptions ho;
+        ho.audio = audio;
+        ho.windowStateFile = file.string();
+        ok = host.init(e, ho, err);
+        ::unsetenv("SDL_VIDEODRIVER");
+    }
+    void key(SDL_Keycode k) {
+        SDL_Event ev = {};
+        ev.type = SDL_KEYDOWN;
+        ev.key.keysym.sym = k;
+        SDL_PushEvent(&ev);
+        host.pumpEvents();
+    }
+};
+
+}  // namespace
+
+TEST(SdlHost, TheSavedWindowStaysTheWindowsAndOnADisplayThatExists) {
+    Scratch s;
+    const fs::path file = s.path / "window.json";
+    {
+        std::ofstream(file) << R"({"fullscreen": false, "w": 800, "h": 600, "x": 16000, "y": -16000})";
+        WindowedHost h(file);
+        if (!h.ok) GTEST_SKIP() << h.err;
+        // A round trip through full screen.
+        h.key(SDLK_F11);
+        h.key(SDLK_F11);
+    }
+    const eng::WindowState back = eng::loadWindowState(file.string());
+    EXPECT_FALSE(back.fullscreen);
+    EXPECT_EQ(back.w, 800) << slurp(file);
+    EXPECT_EQ(back.h, 600) << slurp(file);
+    // The place saved was off every display: the window came back on one (the offscreen driver's
+    // single display starts at 0, 0).
+    EXPECT_TRUE(!back.placed || (back.x >= -700 && back.x < 1024 && back.y >= 0 && back.y < 768)) << slurp(file);
+}
+
+TEST(SdlHost, ABadEnvironmentStopsWithAReasonOrPlaysSilently) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "a browser page always has its canvas, and its sound is the browser's";
+#endif
+    Scratch s;
+    {
+        // An audio driver that is not there: the game starts, silent.
+        ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+        WindowedHost h(s.path / "window.json", "offscreen", true);
+        ::unsetenv("SDL_AUDIODRIVER");
+        EXPECT_TRUE(h.ok) << h.err;
+    }
+    // No display that answers, and no driver asked for: no window on a surface nobody sees.
+    const std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+    const std::string wayland = std::getenv("WAYLAND_DISPLAY") ? std::getenv("WAYLAND_DISPLAY") : "";
+    ::setenv("DISPLAY", ":9999", 1);
+    ::unsetenv("WAYLAND_DISPLAY");
+    WindowedHost h(s.path / "window.json", nullptr);
+    if (display.empty()) ::unsetenv("DISPLAY");
+    else ::setenv("DISPLAY", display.c_str(), 1);
+    if (!wayland.empty()) ::setenv("WAYLAND_DISPLAY", wayland.c_str(), 1);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (h.ok && driver && std::string(driver) != "offscreen" && std::string(driver) != "dummy")
+        GTEST_SKIP() << "this machine has a display without X or Wayland: " << driver;
+    EXPECT_FALSE(h.ok);
+    EXPECT_NE(h.err.find("no display"), std::string::npos) << h.err;
+    EXPECT_NE(h.err.find("--headless"), std::string::npos) << h.err;
 }

@@ -88,3 +88,38 @@ TEST(WindowState, OnlyARegularFileIsReadAndNoLinkIsWrittenThrough) {
     EXPECT_TRUE(eng::loadWindowState((dir / "other.json").string()).fullscreen) << "the link's target is untouched";
     fs::remove_all(dir);
 }
+
+TEST(WindowState, APlaceOffEveryDisplayComesBackOnOne) {
+    struct Case {
+        const char* what;
+        int x, y, w, h;
+        bool placed;
+        int wantW, wantH;
+    };
+    // A 1920 x 1080 display with a 1280 x 1024 one to its right.
+    const std::vector<eng::ScreenBox> displays = {{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
+    const Case cases[] = {
+        {"on the first", 100, 100, 800, 600, true, 800, 600},
+        {"on the second, larger than it", 2000, 0, 1600, 1200, true, 1280, 1024},
+        {"across both", 1500, 10, 800, 600, true, 800, 600},
+        {"far right", 16000, 100, 800, 600, false, 800, 600},
+        {"far above", 100, -16000, 800, 600, false, 800, 600},
+        {"top edge under every display", 100, 1070, 800, 600, false, 800, 600},
+        {"only a sliver on the left", -790, 100, 800, 600, false, 800, 600},
+    };
+    for (const Case& c : cases) {
+        eng::WindowState s;
+        s.placed = true;
+        s.x = c.x, s.y = c.y, s.w = c.w, s.h = c.h;
+        const eng::WindowState out = eng::keepOnDisplays(s, displays);
+        EXPECT_EQ(out.placed, c.placed) << c.what;
+        if (c.placed) {
+            EXPECT_EQ(out.x, c.x) << c.what;
+        }
+        EXPECT_EQ(out.w, c.wantW) << c.what;
+        EXPECT_EQ(out.h, c.wantH) << c.what;
+    }
+    eng::WindowState s;
+    s.placed = true, s.x = 16000;
+    EXPECT_TRUE(eng::keepOnDisplays(s, {}).placed) << "no display known: nothing to clamp to";
+}

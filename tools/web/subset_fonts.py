@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
-"""Writes the web build's fonts: each face the text pictures use, cut down to the characters that the
-string tables and the art's texts hold, plus printable ASCII for counters and sums (and in the
-Japanese face all the kana, so that a name written by code is drawn too). The page then downloads a
-few hundred kilobytes of fonts instead of tens of megabytes.
+"""Writes the game's fonts, for the desktop build and the web build: each face the text pictures use,
+cut down to the characters that the string tables and the art's texts hold, plus printable ASCII and
+the product sign for counters and sums (and in the Japanese face all the kana, so that a name written
+by code is drawn too). The game then carries a megabyte or two of fonts instead of tens.
 
-The faces are found on the build machine through fontconfig (fc-match), as the desktop game finds
-them; the output names are the ones src/engine/web/FontsWeb.cpp maps the families to.
+The faces are found on the build machine through fontconfig (fc-match); the output names are the
+ones src/engine/FontFolder.cpp maps the families to.
 
-usage: subset_fonts.py --assets ASSETS_DIR --out FONTS_DIR
+The web build drops the hinting (the browser's pages are small); the desktop build keeps it
+(--keep-hinting), so that its texts look as they do with the system's own faces.
+
+usage: subset_fonts.py --assets ASSETS_DIR --out FONTS_DIR [--keep-hinting]
 """
 import argparse
 import json
@@ -56,7 +59,8 @@ def used_characters(assets):
             except (OSError, ValueError, ET.ParseError) as e:
                 # A damaged file is the checker's to report; the fonts are still made from the rest.
                 print(f"subset_fonts: skipping {path}: {e}", file=sys.stderr)
-    chars = {chr(c) for c in range(0x20, 0x7F)}
+    # What the code writes besides: printable ASCII and the parental gate's product sign.
+    chars = {chr(c) for c in range(0x20, 0x7F)} | {"\u00d7"}
     for t in texts:
         chars.update(t)
     # Controls are never drawn; a newline or tab in a string is layout.
@@ -76,6 +80,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--assets", required=True)
     ap.add_argument("--out", required=True)
+    ap.add_argument("--keep-hinting", action="store_true")
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
     chars = used_characters(args.assets)
@@ -87,7 +92,7 @@ def main():
             # Every layout feature stays: Devanagari and Thai need their shaping rules.
             subprocess.run(["pyftsubset", path, f"--font-number={index}", f"--unicodes={unicodes}",
                             "--layout-features=*", "--notdef-outline", "--name-IDs=*",
-                            "--no-hinting", f"--output-file={out}"], check=True)
+                            "--hinting" if args.keep_hinting else "--no-hinting", f"--output-file={out}"], check=True)
     print(f"subset_fonts: {len(chars)} characters, {len(FACES) * 2} faces in {args.out}")
 
 
