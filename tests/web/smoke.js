@@ -1,8 +1,12 @@
 // The web build in a real browser: headless Chromium loads the page from a server on 127.0.0.1,
-// waits for the main menu, hides and shows the tab, taps into level 1 and finds Zibou there, reloads the page and checks that
-// level selection shows level 1 solved from the record kept in IndexedDB. No request may leave the
-// page's own site. The menu and the level are compared with the desktop build's pictures at the same
-// seed (when a desktop program is given), within a tolerance, as the two clocks differ a little.
+// waits for the main menu, hides and shows the tab, taps into level 1 (whose data is held back until
+// the child asks for it, under one loading bar that only grows) and finds Zibou there; level 2's data
+// fails over and over while the page keeps trying and the way home still leads home. It reloads the
+// page and checks that level selection shows level 1 solved from the record kept in IndexedDB. A
+// second, German browser without IndexedDB plays a level and speaks German when a level's data does
+// not come. No request may leave the page's own site, and the icon comes once. The menu and the level
+// are compared with the desktop build's pictures at the same seed (when a desktop program is given),
+// within a tolerance, as the two clocks differ a little.
 //
 // usage: node smoke.js --site SITE_DIR --server SERVE_PY [--desktop ZIBOU] [--out DIR] [--seed N]
 //        [--chromium PATH]
@@ -105,9 +109,104 @@ async function difference(browser, a, b) {
   return d;
 }
 
+// Requests for the data packages, as the tests want them: some held back until released, some failed.
+function gatePackages(page) {
+  const gate = { hold: new Set(), held: [], fail: new Set(), attempts: {} };
+  gate.release = () => {
+    gate.hold.clear();
+    for (const r of gate.held.splice(0)) r.continue();
+  };
+  page.on("request", (r) => {
+    const m = /\/(\w+)\.data(\.gz)?$/.exec(new URL(r.url()).pathname);
+    const name = m && m[1];
+    if (name) gate.attempts[name] = (gate.attempts[name] || 0) + 1;
+    if (name && gate.fail.has(name)) return r.respond({ status: 503, body: "" });
+    if (name && gate.hold.has(name)) return gate.held.push(r);
+    return r.continue();
+  });
+  return page.setRequestInterception(true).then(() => gate);
+}
+
+// The loading screen's class and bar after each change of either (a batch of changes is taken apart
+// through the old values that each change reports).
+function watchLoading(page) {
+  return page.evaluateOnNewDocument(() => {
+    window.barSteps = [];
+    document.addEventListener("DOMContentLoaded", () => {
+      const l = document.getElementById("loading");
+      const now = { class: l.getAttribute("class") || "", "aria-valuenow": l.getAttribute("aria-valuenow") || "0" };
+      new MutationObserver((records) => {
+        records.forEach((r, i) => {
+          const later = records.slice(i + 1).find((q) => q.attributeName === r.attributeName);
+          now[r.attributeName] = later ? later.oldValue || "" : l.getAttribute(r.attributeName) || "";
+          window.barSteps.push([now.class, Number(now["aria-valuenow"])]);
+        });
+      }).observe(l, { attributes: true, attributeOldValue: true, attributeFilter: ["class", "aria-valuenow"] });
+    });
+  });
+}
+const loadingOverGame = (page, ms) => waitFor(page, () => {
+  const l = document.getElementById("loading");
+  return l.classList.contains("over-game") && !l.classList.contains("gone");
+}, null, ms, "the level's loading bar");
+const loadingGone = (page, ms) => waitFor(page, () => document.getElementById("loading").classList.contains("gone"), null, ms,
+  "the loading bar to go");
+const shownProblem = (page) => page.evaluate(() => { const p = document.getElementById("problem"); return p.hidden ? "" : p.textContent; });
+const pageText = (page, code, id) => page.evaluate((c, i) => JSON.parse(document.getElementById("texts").textContent)[c][i], code, id);
+
+async function tapAndWait(page, tap, names) {
+  for (const [kind, name, ms] of names) {
+    const p = kind === "class" ? await pointOfClass(page, name, ms) : await pointOfPath(page, name, ms);
+    await tap(p);
+  }
+}
+
+// A German browser with no IndexedDB at all: the game plays without saving, and the page's words are German.
+async function germanWithoutStorage(browser) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1024, height: 768, hasTouch: true });
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(window, "indexedDB", { value: undefined, configurable: true });
+    Object.defineProperty(Navigator.prototype, "languages", { get: () => ["de-DE", "de"], configurable: true });
+    Object.defineProperty(Navigator.prototype, "language", { get: () => "de-DE", configurable: true });
+  });
+  const errors = [];
+  page.on("pageerror", (e) => errors.push(e.message));
+  const gate = await gatePackages(page);
+  gate.fail.add("level2");
+  const tap = async (p) => {
+    await page.touchscreen.tap(Math.round(p.x), Math.round(p.y));
+    await sleep(150);
+  };
+  try {
+    await page.goto(`${opts.url}?seed=${opts.seed}`);
+    await pointOfClass(page, "Bt_Jouer", 30000);
+    check(await shownProblem(page) === "" && errors.length === 0, `without IndexedDB the game starts (${errors.join("; ")})`);
+    await tapAndWait(page, tap, [["class", "Bt_Jouer", 5000]]);
+    await pointOfClass(page, "Bt_Level", 10000);
+    await sleep(1000);
+    await tapAndWait(page, tap, [["path", "ContainerMain/MenuSelection/Bt_Level1", 5000], ["class", "Meca_Zibou", 60000]]);
+    const completed = await waitFor(page, () => JSON.stringify(window.zibou.tree()).includes('"Level_Completed"'), null, 10000,
+      "Level_Completed").catch(() => false);
+    check(completed && (await shownProblem(page)) === "", "without IndexedDB a level is played and its record kept in memory");
+    await tapAndWait(page, tap, [["path", "ContainerMain/Level_Completed/BT_NextLevel", 10000]]);
+    const said = await waitFor(page, () => { const p = document.getElementById("problem"); return !p.hidden && p.textContent; },
+      null, 10000, "the page's message").catch(() => "");
+    const german = await pageText(page, "de", "IDS_PAGE_WAITING");
+    check(said === german && german !== (await pageText(page, "en", "IDS_PAGE_WAITING")),
+      `the page speaks the game's language, German ("${said}")`);
+  } catch (e) {
+    check(false, "the German browser without IndexedDB: " + e.message);
+  } finally {
+    await context.close();
+  }
+}
+
 async function main() {
   const desktop = desktopPictures();
   const { server, url } = await startServer();
+  opts.url = url;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "zibou-chromium-"));
   const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
     "--disable-component-update", "--disable-sync", "--enable-unsafe-swiftshader"];
@@ -123,6 +222,11 @@ async function main() {
       if (!u.startsWith(url) && !u.startsWith("data:") && !u.startsWith("blob:")) elsewhere.push(u);
     });
     page.on("pageerror", (e) => failures.push("page error: " + e.message));
+    await watchLoading(page);
+    const gate = await gatePackages(page);
+    // Level 1's data waits for the child to ask for it, behind the shared package; level 2's fails.
+    gate.hold.add("shared").add("level1");
+    gate.fail.add("level2");
     const tap = async (p) => {
       await page.touchscreen.tap(Math.round(p.x), Math.round(p.y));
       await sleep(150);
@@ -164,9 +268,27 @@ async function main() {
     await tap(await pointOfClass(page, "Bt_Jouer", 5000));
     await pointOfClass(page, "Bt_Level", 10000);
     await sleep(1000);
+    const icons = [...new Set(await page.evaluate(() => performance.getEntriesByType("resource").map((e) => e.name)))]
+      .filter((u) => /icon/.test(u));
+    const iconRequests = await page.evaluate(() => performance.getEntriesByType("resource").filter((e) => /icon/.test(e.name)).length);
+    check(iconRequests <= 1, `the icon is fetched once at most (${iconRequests}: ${icons.join(", ")})`);
     await tap(await pointOfPath(page, "ContainerMain/MenuSelection/Bt_Level1", 5000));
-    // Level 1's data may still be on its way: the game waits for it.
+    // The game waits for level 1's data under one bar, which only grows from the shared package to the level's.
+    await loadingOverGame(page, 5000);
+    await sleep(300);
+    // Slowed down, the packages arrive in many pieces, as over a tablet's connection.
+    await page.emulateNetworkConditions({ download: 1e6, upload: 1e6, latency: 0 });
+    gate.release();
     const zibou = await pointOfClass(page, "Meca_Zibou", 60000);
+    await page.emulateNetworkConditions(null);
+    const steps = await page.evaluate(() => window.barSteps);
+    const from = steps.findIndex(([cls]) => cls.includes("over-game") && !cls.includes("gone"));
+    const to = steps.findIndex(([cls], i) => i > from && cls.includes("gone"));
+    const values = steps.slice(from, to < 0 ? undefined : to).map(([, v]) => v);
+    const grows = from >= 0 && values.every((v, i) => i === 0 || v >= values[i - 1]) && values[values.length - 1] === 100;
+    const drops = values.flatMap((v, i) => (i > 0 && v < values[i - 1] ? [`${values[i - 1]} to ${v}`] : []));
+    check(grows, `the level's loading bar only grows, to 100 (${values.length} steps, ending at ${values[values.length - 1]}` +
+      `${drops.length ? ", drops " + drops.slice(0, 3).join(", ") : ""})`);
     await sleep(500);
     await page.screenshot({ path: path.join(opts.out, "web-level.png") });
     await tap(await pointOfClass(page, "Meca_Zibou", 5000).catch(() => zibou));
@@ -193,6 +315,27 @@ async function main() {
     }), RECORD, 10000, "the record in IndexedDB").catch(() => false);
     check(saved, "the record in IndexedDB holds level 1 solved");
 
+    // Level 2's data fails again and again: the page keeps trying, says so, and the way home leads home.
+    await tap(await pointOfPath(page, "ContainerMain/Level_Completed/BT_NextLevel", 10000));
+    await loadingOverGame(page, 5000);
+    const before = gate.attempts.level2 || 0;
+    const kept = await (async () => {
+      const until = Date.now() + 20000;
+      while (Date.now() < until && (gate.attempts.level2 || 0) - before < 6) await sleep(200);
+      return (gate.attempts.level2 || 0) - before;
+    })();
+    check(kept >= 6, `a level's data that fails is tried again past five times (${kept} tries)`);
+    check(await shownProblem(page) === await pageText(page, "en", "IDS_PAGE_WAITING"), "the page says that it keeps trying");
+    await tap(await pointOfClass(page, "Bt_ToMenuSelection2", 5000));
+    const home = await pointOfClass(page, "Bt_Level", 10000).then(() => loadingGone(page, 5000)).then(() => true, () => false);
+    check(home, "while it waits, the completion screen's way home leads to level selection");
+    gate.fail.delete("level2");
+    await sleep(1000);
+    await tap(await pointOfPath(page, "ContainerMain/MenuSelection/Bt_Level2", 5000));
+    const level2 = await waitFor(page, () => JSON.stringify(window.zibou.tree()).includes('"Level2"'), null, 20000, "Level2")
+      .catch(() => false);
+    check(level2, "once its data comes, level 2 opens");
+
     await page.reload();
     await tap(await pointOfClass(page, "Bt_Jouer", 30000));
     await pointOfClass(page, "Bt_Level", 10000);
@@ -200,6 +343,8 @@ async function main() {
     const button = findNamed(await page.evaluate(() => window.zibou.tree()), ["ContainerMain", "MenuSelection", "Bt_Level1", "Zibou"]);
     check(button && button.frame === 2, `after a reload level selection marks level 1 solved (marker frame ${button && button.frame})`);
     check(elsewhere.length === 0, `no request to another host (${elsewhere.slice(0, 3).join(", ")})`);
+
+    await germanWithoutStorage(browser);
 
     if (desktop) {
       for (const [name, file] of [["menu", desktop.menu], ["level 1", desktop.level]]) {

@@ -1,26 +1,67 @@
 #!/usr/bin/env python3
 """Writes the page of the web build beside the module: the files of web/, the icon as SVG and as the
-PNG sizes a home screen asks for (drawn from the project's icon by rsvg-convert).
+PNG sizes a home screen asks for (drawn from the project's icon by rsvg-convert), and in index.html
+the icon (as a data address, so that the page itself fetches it from nowhere) and the page's own
+texts in every language of the string tables (assets/strings/CODE/Page_CODE.xml).
 
-usage: make_page.py --page WEB_DIR --icon ICON_SVG --out SITE_DIR
+usage: make_page.py --page WEB_DIR --icon ICON_SVG --strings STRINGS_DIR --out SITE_DIR
 """
 import argparse
+import base64
+import json
 import os
 import shutil
 import subprocess
 import sys
+import xml.etree.ElementTree as ET
+
+MAX_TABLE_BYTES = 1 << 20
+
+
+def page_texts(strings):
+    """{code: {id: text}} for every language folder; each must hold the English table's ids."""
+    texts = {}
+    for code in sorted(os.listdir(strings)):
+        path = os.path.join(strings, code, f"Page_{code}.xml")
+        if not os.path.isfile(os.path.join(strings, code, f"Peekwood_{code}.xml")):
+            continue  # not a language folder
+        if not os.path.isfile(path) or os.path.getsize(path) > MAX_TABLE_BYTES:
+            sys.exit(f"make_page: {path} is missing or too big")
+        units = ET.parse(path).getroot().iter("trans-unit")
+        texts[code] = {u.get("resname"): "".join(u.find("source").itertext()) for u in units}
+    english = set(texts.get("en", {}))
+    for code, table in texts.items():
+        if set(table) != english or not all(t.strip() for t in table.values()):
+            sys.exit(f"make_page: Page_{code}.xml does not hold the English table's texts, each once")
+    return texts
 
 
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--page", required=True)
     ap.add_argument("--icon", required=True)
+    ap.add_argument("--strings", required=True)
     ap.add_argument("--out", required=True)
     args = ap.parse_args()
     os.makedirs(args.out, exist_ok=True)
+    with open(args.icon, "rb") as f:
+        icon = "data:image/svg+xml;base64," + base64.b64encode(f.read()).decode("ascii")
+    # Inside a <script type="application/json"> nothing but "</" could end the element early.
+    texts = json.dumps(page_texts(args.strings), ensure_ascii=False, separators=(",", ":")).replace("</", "<\\/")
     for name in sorted(os.listdir(args.page)):
         src = os.path.join(args.page, name)
-        if os.path.isfile(src):
+        if not os.path.isfile(src):
+            continue
+        if name == "index.html":
+            with open(src, encoding="utf-8") as f:
+                html = f.read()
+            for key, value in (("{{icon}}", icon), ("{{texts}}", texts)):
+                if key not in html:
+                    sys.exit(f"make_page: index.html lacks {key}")
+                html = html.replace(key, value)
+            with open(os.path.join(args.out, name), "w", encoding="utf-8") as f:
+                f.write(html)
+        else:
             shutil.copyfile(src, os.path.join(args.out, name))
     shutil.copyfile(args.icon, os.path.join(args.out, "icon.svg"))
     if not shutil.which("rsvg-convert"):
