@@ -136,8 +136,15 @@ add_custom_command(OUTPUT "${site}/index.html"
   DEPENDS ${ZIBOU_PAGE_FILES} ${ZIBOU_PAGE_TEXTS} "${CMAKE_SOURCE_DIR}/dist/zibou-icon.svg"
           "${CMAKE_SOURCE_DIR}/tools/web/make_page.py"
   COMMENT "Writing the page" VERBATIM)
+# The service worker last, as it names every other file of the site by its content.
+add_custom_command(OUTPUT "${site}/sw.js"
+  COMMAND "${Python3_EXECUTABLE}" "${CMAKE_SOURCE_DIR}/tools/web/make_worker.py"
+          --template "${CMAKE_SOURCE_DIR}/web/sw.js" --site "${site}"
+  DEPENDS zibou "${site}/packages.json" "${site}/index.html" "${CMAKE_SOURCE_DIR}/web/sw.js"
+          "${CMAKE_SOURCE_DIR}/tools/web/make_worker.py"
+  COMMENT "Writing the service worker" VERBATIM)
 add_custom_target(zibou_web_fonts DEPENDS "${fonts}/fonts.stamp")
-add_custom_target(zibou_web_site ALL DEPENDS "${site}/packages.json" "${site}/index.html")
+add_custom_target(zibou_web_site ALL DEPENDS "${site}/packages.json" "${site}/index.html" "${site}/sw.js")
 
 if(BUILD_TESTING)
   add_subdirectory(tests/web)

@@ -244,11 +244,28 @@
     return false;
   }
 
+  // --- the service worker ---
+  // It keeps the game for play without a network (sw.js). On a first visit the page's downloads wait
+  // the moment it takes to be in charge, so that they are kept as they come, not fetched twice; a
+  // test that steers the network itself asks for none (?worker=0).
+  const WORKER_WAIT_MS = 3000;
+  const workerReady = new Promise((resolve) => {
+    const sw = navigator.serviceWorker;
+    if (!sw || params.get("worker") === "0") return resolve(false);
+    sw.register("sw.js").catch((e) => {
+      console.warn("zibou: no service worker", e);
+      resolve(false);
+    });
+    if (sw.controller) return resolve(true);
+    sw.addEventListener("controllerchange", () => resolve(true), { once: true });
+    setTimeout(() => resolve(false), WORKER_WAIT_MS);
+  });
+
   // The table and the first package are fetched while the module compiles.
-  const firstPackage = retrying("packages.json", () => fetch("packages.json").then((r) => {
+  const firstPackage = workerReady.then(() => retrying("packages.json", () => fetch("packages.json").then((r) => {
     if (!r.ok) throw new Error("packages.json: " + r.status);
     return r.json();
-  }), sayWhenStuck).then((t) => {
+  }), sayWhenStuck)).then((t) => {
     table = t;
     return retrying(t.first, () => download(t.first, (count, total) => progress(count / total)), sayWhenStuck);
   });
@@ -368,6 +385,7 @@
     volume: () => Module.ccall("zibou_volume", "number", [], []),
     language: () => Module.ccall("zibou_language", "string", [], []),
     packagesReady: () => Array.from(ready),
+    packagesAll: () => (table ? Object.keys(table.packages) : []),
     readFile: (path) => Module.FS.readFile(path, { encoding: "utf8" }),
   };
 
@@ -381,10 +399,10 @@
     // The module comes packed (zibou.wasm.gz) where the browser can unpack it.
     instantiateWasm: (imports, receive) => {
       const gz = typeof DecompressionStream === "function";
-      retrying("zibou.wasm", () => fetch(gz ? "zibou.wasm.gz" : "zibou.wasm").then((res) => {
+      workerReady.then(() => retrying("zibou.wasm", () => fetch(gz ? "zibou.wasm.gz" : "zibou.wasm").then((res) => {
         if (!res.ok) throw new Error("zibou.wasm: " + res.status);
         return gz ? new Response(res.body.pipeThrough(new DecompressionStream("gzip"))).arrayBuffer() : res.arrayBuffer();
-      }), sayWhenStuck)
+      }), sayWhenStuck))
         .then((bytes) => WebAssembly.instantiate(bytes, imports))
         .then((out) => receive(out.instance, out.module))
         .catch((e) => fail("IDS_PAGE_STOPPED", e));
@@ -398,9 +416,13 @@
       hideLoading();
       for (const name of Object.keys(table.packages)) if (name !== table.first) queue.push(name);
       pump();
+      // The record and the kept game are not to be cleared when the device runs short of space.
+      if (navigator.storage && navigator.storage.persist) {
+        navigator.storage.persist().then((granted) => { window.zibou.persisted = granted; }, () => {});
+      }
     },
   };
-  retrying("zibou.js", () => new Promise((resolve, reject) => {
+  workerReady.then(() => retrying("zibou.js", () => new Promise((resolve, reject) => {
     const script = document.createElement("script");
     script.src = "zibou.js";
     script.onload = resolve;
@@ -409,6 +431,6 @@
       reject(new Error("zibou.js did not load"));
     };
     document.body.appendChild(script);
-  }), sayWhenStuck);
+  }), sayWhenStuck));
   loading.setAttribute("aria-label", text("IDS_PAGE_LOADING"));
 })();

@@ -180,7 +180,7 @@ async function germanWithoutStorage(browser) {
     await sleep(150);
   };
   try {
-    await page.goto(`${opts.url}?seed=${opts.seed}`);
+    await page.goto(`${opts.url}?seed=${opts.seed}&worker=0`);
     await pointOfClass(page, "Bt_Jouer", 30000);
     check(await shownProblem(page) === "" && errors.length === 0, `without IndexedDB the game starts (${errors.join("; ")})`);
     await tapAndWait(page, tap, [["class", "Bt_Jouer", 5000]]);
@@ -198,6 +198,52 @@ async function germanWithoutStorage(browser) {
       `the page speaks the game's language, German ("${said}")`);
   } catch (e) {
     check(false, "the German browser without IndexedDB: " + e.message);
+  } finally {
+    await context.close();
+  }
+}
+
+// Times to the logo and the main menu, from the page's own clock.
+const startTimes = (page) => page.evaluate(() => [window.zibou.startedAt, performance.now()]);
+
+// A first visit with the service worker, then the server gone: the page comes back from its cache and
+// plays a level. Last, as it stops the server.
+async function offline(browser, server) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1024, height: 768, hasTouch: true });
+  const tap = async (p) => {
+    await page.touchscreen.tap(Math.round(p.x), Math.round(p.y));
+    await sleep(150);
+  };
+  try {
+    await page.goto(`${opts.url}?seed=${opts.seed}`);
+    await pointOfClass(page, "Bt_Jouer", 30000);
+    const [logo] = await startTimes(page);
+    console.log(`first visit with the service worker: the logo at ${Math.round(logo)} ms`);
+    // Everything fetched, through the worker, and kept.
+    const kept = await waitFor(page, async () => {
+      if (!navigator.serviceWorker.controller) return false;
+      if (window.zibou.packagesReady().length !== window.zibou.packagesAll().length) return false;
+      let n = 0;
+      for (const name of await caches.keys()) n += (await (await caches.open(name)).keys()).length;
+      return n > window.zibou.packagesAll().length ? n : false;
+    }, null, 60000, "the data kept by the service worker").catch(() => 0);
+    check(kept > 0, `the service worker keeps the game (${kept} files)`);
+    await sleep(500);
+    server.kill();
+    await page.reload();
+    await tapAndWait(page, tap, [["class", "Bt_Jouer", 30000]]);
+    const [again, menu] = await startTimes(page);
+    console.log(`without the network, from the worker's cache: the logo at ${Math.round(again)} ms, the menu touched at ${Math.round(menu)} ms`);
+    await pointOfClass(page, "Bt_Level", 10000);
+    await sleep(1000);
+    await tapAndWait(page, tap, [["path", "ContainerMain/MenuSelection/Bt_Level1", 5000], ["class", "Meca_Zibou", 30000]]);
+    const completed = await waitFor(page, () => JSON.stringify(window.zibou.tree()).includes('"Level_Completed"'), null, 10000,
+      "Level_Completed").catch(() => false);
+    check(completed, "without the network the page reloads and level 1 is played");
+  } catch (e) {
+    check(false, "offline: " + e.message);
   } finally {
     await context.close();
   }
@@ -232,7 +278,8 @@ async function main() {
       await sleep(150);
     };
 
-    await page.goto(`${url}?seed=${opts.seed}`);
+    // The network is steered here by the test itself: no service worker in between.
+    await page.goto(`${url}?seed=${opts.seed}&worker=0`);
     await pointOfClass(page, "Bt_Jouer", 30000);
     const [menuMs, logoMs, beforeLogo] = await page.evaluate(() => {
       // What had arrived when the logo showed: the page itself and every file fetched by then, as sent.
@@ -354,6 +401,7 @@ async function main() {
     } else {
       console.log("no desktop program given: the pictures are not compared");
     }
+    await offline(browser, server);
   } catch (e) {
     failures.push(String(e && e.message ? e.message : e));
     console.log("FAILED: " + e);

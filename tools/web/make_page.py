@@ -50,8 +50,8 @@ def main():
     texts = json.dumps(page_texts(args.strings), ensure_ascii=False, separators=(",", ":")).replace("</", "<\\/")
     for name in sorted(os.listdir(args.page)):
         src = os.path.join(args.page, name)
-        if not os.path.isfile(src):
-            continue
+        if not os.path.isfile(src) or name == "sw.js":
+            continue  # the service worker is written last, by make_worker.py
         if name == "index.html":
             with open(src, encoding="utf-8") as f:
                 html = f.read()
