@@ -256,7 +256,16 @@
       console.warn("zibou: no service worker", e);
       resolve(false);
     });
-    if (sw.controller) return resolve(true);
+    if (sw.controller) {
+      // A new build that finished installing while the game last played takes over now, at the start,
+      // before anything of the game runs.
+      sw.getRegistration().then((reg) => {
+        if (!reg || !reg.waiting || window.zibou.started) return;
+        sw.addEventListener("controllerchange", () => location.reload(), { once: true });
+        reg.waiting.postMessage("take-over");
+      }, () => {});
+      return resolve(true);
+    }
     sw.addEventListener("controllerchange", () => resolve(true), { once: true });
     setTimeout(() => resolve(false), WORKER_WAIT_MS);
   });

@@ -6,8 +6,8 @@
 //   against its hash and kept. The page waits for this worker on a first visit, so that what it
 //   downloads passes through here once instead of twice.
 // - A new build installs in the background: the files that did not change are copied from the old
-//   cache, the others that the old one held are fetched. It waits until the game is closed, and the
-//   next start uses it: never mid-game.
+//   cache, the others that the old one held are fetched. It waits while the game plays, and the next
+//   start of the page has it take over: never mid-game.
 "use strict";
 const FILES = {{files}};
 const VERSION = "zibou-{{version}}";
@@ -23,11 +23,14 @@ async function digest(buffer) {
 }
 
 // Fetches one file of the build and keeps it when it is the one this build names; the answer either way.
-async function fetchAndKeep(cache, path) {
+async function fetchAndKeep(path) {
   const res = await fetch(new URL(path, self.location), { cache: "no-store" });
   if (!res.ok) return res;
   const body = await res.clone().arrayBuffer();
-  if ((await digest(body)) === FILES[path]) await cache.put(key(path), res.clone());
+  // A worker that a newer build replaced keeps nothing: its cache is gone, and opening it would make it anew.
+  if ((await digest(body)) === FILES[path] && (await caches.has(VERSION))) {
+    await (await caches.open(VERSION)).put(key(path), res.clone());
+  }
   return res;
 }
 
@@ -47,13 +50,17 @@ async function install() {
       if (same) return cache.put(key(path), same);
     }
     if (SHELL.includes(path) || olderPaths.has(path)) {
-      const res = await fetchAndKeep(cache, path);
+      const res = await fetchAndKeep(path);
       if (!res.ok) throw new Error(path + ": " + res.status);
     }
   }));
 }
 
 self.addEventListener("install", (event) => event.waitUntil(install()));
+// Asked by a page that is starting, before the game runs.
+self.addEventListener("message", (event) => {
+  if (event.data === "take-over") event.waitUntil(self.skipWaiting());
+});
 
 self.addEventListener("activate", (event) => event.waitUntil((async () => {
   for (const name of await caches.keys()) if (name.startsWith("zibou-") && name !== VERSION) await caches.delete(name);
@@ -67,8 +74,5 @@ self.addEventListener("fetch", (event) => {
   let path = url.pathname.slice(BASE.length);
   if (req.mode === "navigate" && path === "") path = "index.html";
   if (!Object.prototype.hasOwnProperty.call(FILES, path)) return;
-  event.respondWith((async () => {
-    const cache = await caches.open(VERSION);
-    return (await cache.match(key(path))) || fetchAndKeep(cache, path);
-  })());
+  event.respondWith((async () => (await caches.match(key(path), { cacheName: VERSION })) || fetchAndKeep(path))());
 });

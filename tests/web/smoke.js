@@ -36,9 +36,9 @@ function check(ok, what) {
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The server prints its address on its first line.
-function startServer() {
+function startServer(site = opts.site) {
   return new Promise((resolve, reject) => {
-    const server = spawn("python3", [opts.server, opts.site, "--port", "0", "--quiet"], { stdio: ["ignore", "pipe", "inherit"] });
+    const server = spawn("python3", [opts.server, site, "--port", "0", "--quiet"], { stdio: ["ignore", "pipe", "inherit"] });
     server.on("error", reject);
     server.stdout.once("data", (d) => resolve({ server, url: String(d).trim() }));
     setTimeout(() => reject(new Error("the server did not start")), 10000);
@@ -206,9 +206,21 @@ async function germanWithoutStorage(browser) {
 // Times to the logo and the main menu, from the page's own clock.
 const startTimes = (page) => page.evaluate(() => [window.zibou.startedAt, performance.now()]);
 
-// A first visit with the service worker, then the server gone: the page comes back from its cache and
-// plays a level. Last, as it stops the server.
-async function offline(browser, server) {
+// How make_worker.py names a file's content.
+const contentHash = (file) => require("crypto").createHash("sha256").update(fs.readFileSync(file)).digest("hex").slice(0, 16);
+const keptFiles = (page) => page.evaluate(async () => {
+  const out = {};
+  for (const name of await caches.keys()) out[name] = (await (await caches.open(name)).keys()).length;
+  return out;
+});
+
+// A first visit with the service worker; a new build (one file changed) that is taken in the
+// background and used at the next start; then the server gone: the page comes back from its cache
+// and plays a level. On a copy of the site, served by a server of its own.
+async function offline(browser) {
+  const site = fs.mkdtempSync(path.join(os.tmpdir(), "zibou-site-"));
+  fs.cpSync(opts.site, site, { recursive: true });
+  const { server, url } = await startServer(site);
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 1024, height: 768, hasTouch: true });
@@ -217,7 +229,7 @@ async function offline(browser, server) {
     await sleep(150);
   };
   try {
-    await page.goto(`${opts.url}?seed=${opts.seed}`);
+    await page.goto(`${url}?seed=${opts.seed}`);
     await pointOfClass(page, "Bt_Jouer", 30000);
     const [logo] = await startTimes(page);
     console.log(`first visit with the service worker: the logo at ${Math.round(logo)} ms`);
@@ -231,6 +243,32 @@ async function offline(browser, server) {
     }, null, 60000, "the data kept by the service worker").catch(() => 0);
     check(kept > 0, `the service worker keeps the game (${kept} files)`);
     await sleep(500);
+
+    // The next build changes the page's style sheet only.
+    const css = path.join(site, "page.css");
+    const worker = path.join(site, "sw.js");
+    const oldHash = contentHash(css);
+    fs.appendFileSync(css, "/* the next build */\n");
+    const before = fs.readFileSync(worker, "utf8");
+    const version = /const VERSION = "(zibou-[0-9a-f]+)"/.exec(before)[1];
+    fs.writeFileSync(worker, before.replace(`"page.css":"${oldHash}"`, `"page.css":"${contentHash(css)}"`)
+      .replace(`"${version}"`, `"${version}-next"`));
+    await page.reload();
+    await pointOfClass(page, "Bt_Jouer", 30000);
+    const waiting = await waitFor(page, () => navigator.serviceWorker.getRegistration().then((r) => !!(r && r.waiting)), null,
+      30000, "the next build's worker").catch(() => false);
+    const stillOld = await page.evaluate(() => fetch("page.css").then((r) => r.text()));
+    check(waiting && !stillOld.includes("the next build"), "a new build installs in the background while the old one plays on");
+    await page.reload();
+    const taken = await waitFor(page, () => window.zibou && window.zibou.started &&
+      fetch("page.css").then((r) => r.text()).then((t) => t.includes("the next build")), null, 30000, "the next build")
+      .catch(() => false);
+    // The old build's cache goes as the new worker takes over, a moment after the page sees it in charge.
+    const only = (c) => Object.keys(c).join() === `${version}-next` && c[`${version}-next`] === kept;
+    let caches = {};
+    for (const until = Date.now() + 10000; Date.now() < until && !only(caches); await sleep(200)) caches = await keptFiles(page);
+    check(taken && only(caches), `the next start uses the new build, with every file kept (${JSON.stringify(caches)})`);
+
     server.kill();
     await page.reload();
     await tapAndWait(page, tap, [["class", "Bt_Jouer", 30000]]);
@@ -245,7 +283,9 @@ async function offline(browser, server) {
   } catch (e) {
     check(false, "offline: " + e.message);
   } finally {
+    server.kill();
     await context.close();
+    fs.rmSync(site, { recursive: true, force: true });
   }
 }
 
@@ -401,7 +441,7 @@ async function main() {
     } else {
       console.log("no desktop program given: the pictures are not compared");
     }
-    await offline(browser, server);
+    await offline(browser);
   } catch (e) {
     failures.push(String(e && e.message ? e.message : e));
     console.log("FAILED: " + e);
