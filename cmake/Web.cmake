@@ -108,7 +108,7 @@ add_custom_command(TARGET zibou POST_BUILD
   VERBATIM)
 target_link_options(zibou PRIVATE ${ZIBOU_WEB_LINK_OPTIONS} -lidbfs.js -sENVIRONMENT=web
   "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ENV','addRunDependency','removeRunDependency','ccall']"
-  "-sEXPORTED_FUNCTIONS=['_main','_zibou_tap_point_of_path','_zibou_tap_point_of_class','_zibou_dump_tree','_zibou_volume','_zibou_language']")
+  "-sEXPORTED_FUNCTIONS=['_main','_zibou_tap_point_of_path','_zibou_tap_point_of_class','_zibou_dump_tree','_zibou_volume','_zibou_language','_zibou_back']")
 
 # The data packages, the page and the icons, next to the module.
 set(fonts "${CMAKE_BINARY_DIR}/fonts")

@@ -256,18 +256,18 @@
       console.warn("zibou: no service worker", e);
       resolve(false);
     });
-    if (sw.controller) {
-      // A new build that finished installing while the game last played takes over now, at the start,
-      // before anything of the game runs.
-      sw.getRegistration().then((reg) => {
-        if (!reg || !reg.waiting || window.zibou.started) return;
-        sw.addEventListener("controllerchange", () => location.reload(), { once: true });
-        reg.waiting.postMessage("take-over");
-      }, () => {});
-      return resolve(true);
+    setTimeout(() => resolve(!!sw.controller), WORKER_WAIT_MS);
+    if (!sw.controller) {
+      sw.addEventListener("controllerchange", () => resolve(true), { once: true });
+      return;
     }
-    sw.addEventListener("controllerchange", () => resolve(true), { once: true });
-    setTimeout(() => resolve(false), WORKER_WAIT_MS);
+    // A new build that finished installing while the game last played takes over now, before the
+    // page fetches anything of the game (the old worker lets go only once it answers no request).
+    sw.getRegistration().then((reg) => {
+      if (!reg || !reg.waiting) return resolve(true);
+      sw.addEventListener("controllerchange", () => location.reload(), { once: true });
+      reg.waiting.postMessage("take-over");
+    }, () => resolve(true));
   });
 
   // The table and the first package are fetched while the module compiles.
@@ -349,6 +349,8 @@
   function onGesture(e) {
     const ctx = audioContext();
     if (ctx && ctx.state === "suspended" && !document.hidden) ctx.resume();
+    keepAwake();
+    guardBack();
     // Full screen once, on the first tap; a grown-up who leaves it is not pulled back.
     if (!askedFullscreen && e.type !== "keydown" && params.get("fullscreen") !== "0") {
       askedFullscreen = true;
@@ -362,10 +364,66 @@
     const ctx = audioContext();
     if (document.hidden) {
       if (ctx) ctx.suspend();
-    } else if (ctx) {
-      ctx.resume();
+      letSleep();
+    } else {
+      if (ctx) ctx.resume();
+      keepAwake();
     }
   });
+
+  // --- the screen stays awake while the game is in sight ---
+  // The browser drops the lock when the tab hides; it is taken again when the tab comes back.
+  let wakeLock = null;  // the request, pending or granted
+  let awake = false;
+  function keepAwake() {
+    if (document.hidden || wakeLock || !window.zibou.started || !navigator.wakeLock) return;
+    const asked = navigator.wakeLock.request("screen");
+    wakeLock = asked;
+    asked.then((lock) => {
+      if (wakeLock !== asked) return lock.release();  // let go of while it was asked for
+      awake = true;
+      lock.addEventListener("release", () => {
+        awake = false;
+        if (wakeLock === asked) wakeLock = null;
+      });
+    }, (e) => {
+      console.warn("zibou: the screen may sleep", e);
+      if (wakeLock === asked) wakeLock = null;
+    });
+  }
+  function letSleep() {
+    const asked = wakeLock;
+    wakeLock = null;
+    if (asked) asked.then((lock) => lock.release(), () => {});
+  }
+
+  // --- the back gesture is the game's back key ---
+  // An entry of the page's own sits on top of its history: going back from it reaches the game (the
+  // quit pop-up, or closing it) and the entry is put back. It is added on the first touch, as a
+  // browser skips entries that a page adds before anyone touched it.
+  let guarded = false;
+  let leaving = false;
+  function guardBack() {
+    if (guarded || !window.zibou.started) return;
+    guarded = true;
+    history.pushState({ zibou: "back" }, "");
+  }
+  window.addEventListener("popstate", () => {
+    if (!guarded || leaving) return;
+    history.pushState({ zibou: "back" }, "");
+    Module.ccall("zibou_back", null, [], []);
+  });
+  // The game quit (the quit pop-up's yes): back to the page before this one, past the page's own entry.
+  // With nothing before it (an installed app) the window closes, where the browser lets it.
+  function leave() {
+    leaving = true;
+    letSleep();
+    history.go(guarded ? -2 : -1);
+    setTimeout(() => {
+      window.close();
+      fail("IDS_PAGE_STOPPED", "the game quit and there is no page to go back to");
+    }, 1000);
+  }
   for (const type of ["contextmenu", "selectstart", "dragstart", "gesturestart", "dblclick"]) {
     document.addEventListener(type, (e) => e.preventDefault());
   }
@@ -393,6 +451,7 @@
     tree: () => JSON.parse(Module.ccall("zibou_dump_tree", "string", [], [])),
     volume: () => Module.ccall("zibou_volume", "number", [], []),
     language: () => Module.ccall("zibou_language", "string", [], []),
+    awake: () => awake,
     packagesReady: () => Array.from(ready),
     packagesAll: () => (table ? Object.keys(table.packages) : []),
     readFile: (path) => Module.FS.readFile(path, { encoding: "utf8" }),
@@ -418,6 +477,7 @@
       return {};
     },
     zibouLevelReady: levelReady,
+    zibouQuit: leave,
     // Called once the game's loop runs: the rest of the data follows in the background.
     zibouStarted: () => {
       window.zibou.started = true;
@@ -425,6 +485,7 @@
       hideLoading();
       for (const name of Object.keys(table.packages)) if (name !== table.first) queue.push(name);
       pump();
+      keepAwake();
       // The record and the kept game are not to be cleared when the device runs short of space.
       if (navigator.storage && navigator.storage.persist) {
         navigator.storage.persist().then((granted) => { window.zibou.persisted = granted; }, () => {});

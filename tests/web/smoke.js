@@ -161,6 +161,28 @@ async function tapAndWait(page, tap, names) {
   }
 }
 
+// The browser's back: the quit pop-up opens, a second back closes it, and its yes leaves to the page before.
+async function backGesture(page, tap) {
+  const popUp = () => page.evaluate(() => JSON.stringify(window.zibou.tree()).includes('"PopUpQuit"'));
+  await page.evaluate(() => history.back());
+  const opened = await waitFor(page, () => JSON.stringify(window.zibou.tree()).includes('"PopUpQuit"'), null, 5000, "PopUpQuit")
+    .catch(() => false);
+  await sleep(500);
+  await page.evaluate(() => history.back());
+  await sleep(1000);
+  const closed = opened && !(await popUp()) && page.url().startsWith(opts.url);
+  check(opened && closed, `the back gesture opens the quit pop-up and closes it again (opened ${opened}, closed ${closed})`);
+  await page.evaluate(() => history.back());
+  await waitFor(page, () => JSON.stringify(window.zibou.tree()).includes('"PopUpQuit"'), null, 5000, "PopUpQuit");
+  await sleep(800);
+  await tap(await pointOfClass(page, "Bt_Quit_YES", 5000));
+  const left = await (async () => {
+    for (const until = Date.now() + 5000; Date.now() < until; await sleep(200)) if (page.url() === "about:blank") return true;
+    return false;
+  })();
+  check(left, `the quit pop-up's yes leaves to the page before (${page.url()})`);
+}
+
 // A German browser with no IndexedDB at all: the game plays without saving, and the page's words are German.
 async function germanWithoutStorage(browser) {
   const context = await browser.createBrowserContext();
@@ -196,6 +218,7 @@ async function germanWithoutStorage(browser) {
     const german = await pageText(page, "de", "IDS_PAGE_WAITING");
     check(said === german && german !== (await pageText(page, "en", "IDS_PAGE_WAITING")),
       `the page speaks the game's language, German ("${said}")`);
+    await backGesture(page, tap);
   } catch (e) {
     check(false, "the German browser without IndexedDB: " + e.message);
   } finally {
@@ -267,7 +290,12 @@ async function offline(browser) {
     const only = (c) => Object.keys(c).join() === `${version}-next` && c[`${version}-next`] === kept;
     let caches = {};
     for (const until = Date.now() + 10000; Date.now() < until && !only(caches); await sleep(200)) caches = await keptFiles(page);
-    check(taken && only(caches), `the next start uses the new build, with every file kept (${JSON.stringify(caches)})`);
+    const workers = await page.evaluate(async () => {
+      const r = await navigator.serviceWorker.getRegistration();
+      const state = (w) => (w ? w.state : "none");
+      return `active ${state(r && r.active)}, waiting ${state(r && r.waiting)}, in charge ${!!navigator.serviceWorker.controller}`;
+    });
+    check(taken && only(caches), `the next start uses the new build, with every file kept (${JSON.stringify(caches)}; ${workers})`);
 
     server.kill();
     await page.reload();
@@ -332,6 +360,7 @@ async function main() {
     console.log(`downloaded before the logo: ${(beforeLogo / 1e6).toFixed(2)} MB`);
     await sleep(1000);
     await page.screenshot({ path: path.join(opts.out, "web-menu.png") });
+    const awakeAtStart = await page.evaluate(() => window.zibou.awake());
 
     // A hidden tab: nothing plays on and the sound stops; shown again, the game goes on.
     // The menu's clouds and butterflies move all the time, so the whole tree tells whether it ticks.
@@ -345,12 +374,16 @@ async function main() {
     const [laterTree] = await state();
     check(hiddenTree === laterTree && hiddenSound !== "running" && hiddenVolume === 0,
       `a hidden tab holds still and silent (sound ${hiddenSound}, game volume ${hiddenVolume})`);
+    const hiddenAwake = await page.evaluate(() => window.zibou.awake());
     await page.bringToFront();
     await other.close();
     await sleep(1000);
     const [shownTree, shownSound, shownVolume] = await state();
     check(shownTree !== laterTree && shownSound !== "suspended" && shownVolume === 1,
       `shown again, the game plays on (sound ${shownSound}, game volume ${shownVolume})`);
+    const shownAwake = await waitFor(page, () => window.zibou.awake(), null, 3000, "the wake lock").catch(() => false);
+    check(awakeAtStart && !hiddenAwake && shownAwake,
+      `the screen is kept awake while the game is in sight (at the start ${awakeAtStart}, hidden ${hiddenAwake}, shown again ${shownAwake})`);
 
     await tap(await pointOfClass(page, "Bt_Jouer", 5000));
     await pointOfClass(page, "Bt_Level", 10000);

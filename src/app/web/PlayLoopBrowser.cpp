@@ -3,6 +3,8 @@
 // only a browser needs:
 // - A hidden tab is a deactivated game, silent, and a shown one is activated again, at the moment the
 //   page hides or shows it: a hidden tab gets no frame in which the event queue would be read.
+// - The browser's back gesture is the back key (the page keeps a history entry to catch it), and a
+//   game that quits hands back to the page, which leaves to the previous page.
 // - A level is entered only once its data has arrived: a transition into a level whose data the page
 //   is still fetching waits (the page fetches that level first and shows its loading bar), while the
 //   screen beneath plays on and its buttons still lead elsewhere.
@@ -49,13 +51,27 @@ int onWindowEvent(void*, SDL_Event* e) {
 
 void pass() {
     if (gLoop.stopAsked()) return emscripten_cancel_main_loop();
-    if (!gLoop.loop->step(eng::realTimeMs())) return emscripten_cancel_main_loop();
+    if (!gLoop.loop->step(eng::realTimeMs())) {
+        emscripten_cancel_main_loop();
+        EM_ASM({ if (Module.zibouQuit) Module.zibouQuit(); });
+        return;
+    }
     const int waited = gLoop.game->LevelWaitedFor();
     if (waited == 0 && gLoop.waitedFor != 0) levelDataReady(0);
     gLoop.waitedFor = waited;
 }
 
 }  // namespace
+
+// Called by the page when the browser goes back. On the quit pop-up a second back closes it, as its
+// "no" does: how a browser's user says no.
+extern "C" EMSCRIPTEN_KEEPALIVE void zibou_back() {
+    if (!gLoop.game) return;
+    Game& g = *gLoop.game;
+    eng::DisplayObject* popUp = g.ContainerPopUp->numChildren() ? g.ContainerPopUp->childAt(0) : nullptr;
+    if (popUp && popUp->isA("PopUpQuit")) g.ClearPopUpContainer();
+    else gLoop.engine->key(eng::Key::Back);
+}
 
 void runPlayLoop(eng::Engine& engine, eng::SdlHost& host, Game& game, bool (*stopAsked)()) {
     gLoop.engine = &engine;
