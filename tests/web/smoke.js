@@ -392,6 +392,23 @@ async function main() {
       .filter((u) => /icon/.test(u));
     const iconRequests = await page.evaluate(() => performance.getEntriesByType("resource").filter((e) => /icon/.test(e.name)).length);
     check(iconRequests <= 1, `the icon is fetched once at most (${iconRequests}: ${icons.join(", ")})`);
+    const looks = await page.evaluate(async () => {
+      const manifest = await (await fetch("manifest.webmanifest")).json();
+      const rgb = getComputedStyle(document.getElementById("loading")).backgroundColor.match(/\d+/g).slice(0, 3);
+      const loadingColour = "#" + rgb.map((v) => Number(v).toString(16).padStart(2, "0")).join("");
+      const icon = manifest.icons.find((i) => (i.purpose || "").split(" ").includes("maskable"));
+      let size = 0;
+      if (icon) {
+        const img = new Image();
+        img.src = icon.src;
+        await img.decode().catch(() => {});
+        size = img.naturalWidth;
+      }
+      return { loadingColour, theme: manifest.theme_color, splash: manifest.background_color,
+        meta: document.querySelector('meta[name="theme-color"]').content, maskable: icon ? `${icon.sizes}, ${size} wide` : "none" };
+    });
+    check(looks.maskable === "512x512, 512 wide" && [looks.theme, looks.splash, looks.meta].every((c) => c === looks.loadingColour),
+      `the manifest has a maskable icon and the loading screen's colour (${JSON.stringify(looks)})`);
     await tap(await pointOfPath(page, "ContainerMain/MenuSelection/Bt_Level1", 5000));
     // The game waits for level 1's data under one bar, which only grows from the shared package to the level's.
     await loadingOverGame(page, 5000);

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the page of the web build beside the module: the files of web/, the icon as SVG and as the
-PNG sizes a home screen asks for (drawn from the project's icon by rsvg-convert), and in index.html
+PNG sizes a home screen asks for (drawn from the project's icon by rsvg-convert), a maskable icon
+(the icon inside the safe circle, on the loading screen's colour to the edges), and in index.html
 the icon (as a data address, so that the page itself fetches it from nowhere) and the page's own
 texts in every language of the string tables (assets/strings/CODE/Page_CODE.xml).
 
@@ -16,6 +17,28 @@ import sys
 import xml.etree.ElementTree as ET
 
 MAX_TABLE_BYTES = 1 << 20
+# The loading screen's colour (web/page.css), which the manifest's theme and splash colours repeat.
+BACKGROUND = "#2b2140"
+# A launcher may cut a maskable icon down to the circle of 80 % of its width: the icon fits inside.
+MASKABLE_SCALE = 0.6
+
+
+def maskable_svg(icon_svg):
+    """The icon drawn at MASKABLE_SCALE in the middle of a square of BACKGROUND."""
+    root = ET.fromstring(icon_svg)
+    box = [float(v) for v in root.get("viewBox", "0 0 256 256").split()]
+    size = 256
+    inner = size * MASKABLE_SCALE
+    at = (size - inner) / 2
+    root.set("x", str(at))
+    root.set("y", str(at))
+    root.set("width", str(inner))
+    root.set("height", str(inner))
+    root.set("viewBox", " ".join(str(v) for v in box))
+    ET.register_namespace("", "http://www.w3.org/2000/svg")
+    nested = ET.tostring(root, encoding="unicode")
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {size} {size}" width="{size}" height="{size}">'
+            f'<rect width="{size}" height="{size}" fill="{BACKGROUND}"/>{nested}</svg>')
 
 
 def page_texts(strings):
@@ -69,6 +92,14 @@ def main():
     for size in (192, 512):
         subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o",
                         os.path.join(args.out, f"icon-{size}.png"), args.icon], check=True)
+    with open(args.icon, encoding="utf-8") as f:
+        masked = maskable_svg(f.read())
+    subprocess.run(["rsvg-convert", "-w", "512", "-h", "512", "-o", os.path.join(args.out, "icon-maskable-512.png")],
+                   input=masked.encode(), check=True)
+    with open(os.path.join(args.out, "manifest.webmanifest"), encoding="utf-8") as f:
+        manifest = json.load(f)
+    if manifest.get("theme_color") != BACKGROUND or manifest.get("background_color") != BACKGROUND:
+        sys.exit(f"make_page: the manifest's theme and background colours must be the loading screen's {BACKGROUND}")
 
 
 if __name__ == "__main__":
