@@ -452,6 +452,7 @@
     volume: () => Module.ccall("zibou_volume", "number", [], []),
     language: () => Module.ccall("zibou_language", "string", [], []),
     awake: () => awake,
+    heapBytes: () => (Module.HEAP8 ? Module.HEAP8.length : 0),
     packagesReady: () => Array.from(ready),
     packagesAll: () => (table ? Object.keys(table.packages) : []),
     readFile: (path) => Module.FS.readFile(path, { encoding: "utf8" }),

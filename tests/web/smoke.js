@@ -299,21 +299,45 @@ async function offline(browser) {
 
     server.kill();
     await page.reload();
-    await tapAndWait(page, tap, [["class", "Bt_Jouer", 30000]]);
+    // The child taps the logo as soon as it shows: the main menu follows.
+    await waitFor(page, () => window.zibou && window.zibou.started, null, 30000, "the logo");
+    await tap(await pointOfClass(page, "Logo", 5000).catch(() => ({ x: 512, y: 384 })));
+    await pointOfClass(page, "Bt_Jouer", 30000);
     const [again, menu] = await startTimes(page);
-    console.log(`without the network, from the worker's cache: the logo at ${Math.round(again)} ms, the menu touched at ${Math.round(menu)} ms`);
+    console.log(`repeat visit without the network, from the worker's cache: the logo at ${Math.round(again)} ms, ` +
+      `the main menu touchable at ${Math.round(menu)} ms with the logo tapped`);
+    await tap(await pointOfClass(page, "Bt_Jouer", 5000));
     await pointOfClass(page, "Bt_Level", 10000);
     await sleep(1000);
     await tapAndWait(page, tap, [["path", "ContainerMain/MenuSelection/Bt_Level1", 5000], ["class", "Meca_Zibou", 30000]]);
     const completed = await waitFor(page, () => JSON.stringify(window.zibou.tree()).includes('"Level_Completed"'), null, 10000,
       "Level_Completed").catch(() => false);
     check(completed, "without the network the page reloads and level 1 is played");
+    console.log(`the WebAssembly heap after level 1: ${(await page.evaluate(() => window.zibou.heapBytes()) / 1e6).toFixed(1)} MB`);
   } catch (e) {
     check(false, "offline: " + e.message);
   } finally {
     server.kill();
     await context.close();
     fs.rmSync(site, { recursive: true, force: true });
+  }
+}
+
+// The first visit over a tablet's slow connection (1.6 Mbit/s): when the logo shows. A report, not a check.
+async function slowFirstVisit(browser) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  try {
+    await page.setViewport({ width: 1024, height: 768, hasTouch: true });
+    await page.emulateNetworkConditions({ download: 1.6e6 / 8, upload: 1.6e6 / 8, latency: 40 });
+    await page.goto(`${opts.url}?seed=${opts.seed}&worker=0`);
+    await waitFor(page, () => window.zibou && window.zibou.started, null, 90000, "the logo");
+    const [logo] = await startTimes(page);
+    console.log(`first visit at 1.6 Mbit/s: the logo at ${(logo / 1000).toFixed(1)} s`);
+  } catch (e) {
+    console.log("first visit at 1.6 Mbit/s: " + e.message);
+  } finally {
+    await context.close();
   }
 }
 
@@ -482,6 +506,7 @@ async function main() {
     check(elsewhere.length === 0, `no request to another host (${elsewhere.slice(0, 3).join(", ")})`);
 
     await germanWithoutStorage(browser);
+    await slowFirstVisit(browser);
 
     if (desktop) {
       for (const [name, file] of [["menu", desktop.menu], ["level 1", desktop.level]]) {
