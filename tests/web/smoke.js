@@ -10,7 +10,9 @@
 //
 // usage: node smoke.js --site SITE_DIR --server SERVE_PY [--desktop ZIBOU] [--out DIR] [--seed N]
 //        [--chromium PATH]
-// Prints the time from the page load to the logo and to the main menu (a report, not a check).
+// Prints the time from the page load to the logo and to the main menu, the first visit's logo at
+// 1.6 Mbit/s, the repeat visit's from the worker's cache and the heap through the levels (a report,
+// not checks).
 "use strict";
 const { spawn, spawnSync } = require("child_process");
 const fs = require("fs");
@@ -341,6 +343,41 @@ async function slowFirstVisit(browser) {
   }
 }
 
+// Fifteen levels one after the other on a tablet's screen, each left by its home button: the heap's peak (WebAssembly's
+// memory never shrinks, so its size at the end). A report, not a check.
+async function heapOverLevels(browser) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  const tap = async (p) => {
+    await page.touchscreen.tap(Math.round(p.x), Math.round(p.y));
+    await sleep(150);
+  };
+  const heap = () => page.evaluate(() => window.zibou.heapBytes() / 1e6);
+  const seen = [];
+  try {
+    // A tablet's screen: twice as many pixels each way.
+    await page.setViewport({ width: 1024, height: 768, hasTouch: true, deviceScaleFactor: 2 });
+    await page.goto(`${opts.url}?seed=${opts.seed}&worker=0`);
+    await tapAndWait(page, tap, [["class", "Bt_Jouer", 30000]]);
+    for (let n = 1; n <= 15; n++) {
+      await pointOfClass(page, "Bt_Level", 15000);
+      await sleep(800);
+      await tapAndWait(page, tap, [["path", `ContainerMain/MenuSelection/Bt_Level${n}`, 5000]]);
+      const home = await pointOfClass(page, "GUI_Bt_Home", 60000);
+      await sleep(1500);
+      seen.push(`${n}: ${(await heap()).toFixed(0)}`);
+      await page.touchscreen.touchStart(Math.round(home.x), Math.round(home.y));
+      await sleep(1400);
+      await page.touchscreen.touchEnd();
+    }
+    console.log(`the WebAssembly heap through levels 1 to 15 (MB after each): ${seen.join(", ")}; peak ${(await heap()).toFixed(1)} MB`);
+  } catch (e) {
+    console.log(`the WebAssembly heap through the levels: ${seen.join(", ")}; stopped: ${e.message}`);
+  } finally {
+    await context.close();
+  }
+}
+
 async function main() {
   const desktop = desktopPictures();
   const { server, url } = await startServer();
@@ -507,6 +544,7 @@ async function main() {
 
     await germanWithoutStorage(browser);
     await slowFirstVisit(browser);
+    await heapOverLevels(browser);
 
     if (desktop) {
       for (const [name, file] of [["menu", desktop.menu], ["level 1", desktop.level]]) {
