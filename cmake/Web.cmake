@@ -108,7 +108,7 @@ add_custom_command(TARGET zibou POST_BUILD
   VERBATIM)
 target_link_options(zibou PRIVATE ${ZIBOU_WEB_LINK_OPTIONS} -lidbfs.js -sENVIRONMENT=web
   "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ENV','addRunDependency','removeRunDependency','ccall']"
-  "-sEXPORTED_FUNCTIONS=['_main','_zibou_tap_point_of_path','_zibou_tap_point_of_class','_zibou_dump_tree','_zibou_volume']")
+  "-sEXPORTED_FUNCTIONS=['_main','_zibou_tap_point_of_path','_zibou_tap_point_of_class','_zibou_dump_tree','_zibou_volume','_zibou_language','_zibou_back']")
 
 # The data packages, the page and the icons, next to the module.
 set(fonts "${CMAKE_BINARY_DIR}/fonts")
@@ -121,6 +121,7 @@ add_custom_command(OUTPUT "${fonts}/fonts.stamp"
   COMMENT "Cutting the fonts down to the game's characters" VERBATIM)
 file(GLOB_RECURSE ZIBOU_ART_FILES CONFIGURE_DEPENDS assets/art/* assets/strings/*)
 file(GLOB_RECURSE ZIBOU_PAGE_FILES CONFIGURE_DEPENDS web/*)
+file(GLOB ZIBOU_PAGE_TEXTS CONFIGURE_DEPENDS assets/strings/*/Page_*.xml)
 add_custom_command(OUTPUT "${site}/packages.json"
   COMMAND "${Python3_EXECUTABLE}" "${CMAKE_SOURCE_DIR}/tools/web/pack_data.py"
           --assets "${CMAKE_SOURCE_DIR}/assets" --sounds "${ZIBOU_SOUNDS_DIR}" --fonts "${fonts}"
@@ -130,11 +131,20 @@ add_custom_command(OUTPUT "${site}/packages.json"
   COMMENT "Packing the art, sounds and fonts for the web" VERBATIM)
 add_custom_command(OUTPUT "${site}/index.html"
   COMMAND "${Python3_EXECUTABLE}" "${CMAKE_SOURCE_DIR}/tools/web/make_page.py"
-          --page "${CMAKE_SOURCE_DIR}/web" --icon "${CMAKE_SOURCE_DIR}/dist/zibou-icon.svg" --out "${site}"
-  DEPENDS ${ZIBOU_PAGE_FILES} "${CMAKE_SOURCE_DIR}/dist/zibou-icon.svg" "${CMAKE_SOURCE_DIR}/tools/web/make_page.py"
+          --page "${CMAKE_SOURCE_DIR}/web" --icon "${CMAKE_SOURCE_DIR}/dist/zibou-icon.svg"
+          --strings "${CMAKE_SOURCE_DIR}/assets/strings" --out "${site}"
+  DEPENDS ${ZIBOU_PAGE_FILES} ${ZIBOU_PAGE_TEXTS} "${CMAKE_SOURCE_DIR}/dist/zibou-icon.svg"
+          "${CMAKE_SOURCE_DIR}/tools/web/make_page.py"
   COMMENT "Writing the page" VERBATIM)
+# The service worker last, as it names every other file of the site by its content.
+add_custom_command(OUTPUT "${site}/sw.js"
+  COMMAND "${Python3_EXECUTABLE}" "${CMAKE_SOURCE_DIR}/tools/web/make_worker.py"
+          --template "${CMAKE_SOURCE_DIR}/web/sw.js" --site "${site}"
+  DEPENDS zibou "${site}/packages.json" "${site}/index.html" "${CMAKE_SOURCE_DIR}/web/sw.js"
+          "${CMAKE_SOURCE_DIR}/tools/web/make_worker.py"
+  COMMENT "Writing the service worker" VERBATIM)
 add_custom_target(zibou_web_fonts DEPENDS "${fonts}/fonts.stamp")
-add_custom_target(zibou_web_site ALL DEPENDS "${site}/packages.json" "${site}/index.html")
+add_custom_target(zibou_web_site ALL DEPENDS "${site}/packages.json" "${site}/index.html" "${site}/sw.js")
 
 if(BUILD_TESTING)
   add_subdirectory(tests/web)

@@ -1,65 +1,138 @@
 // The page around the game module (zibou.js, zibou.wasm): it fetches the data packages that
 // packages.json lists (the first before the game starts, the rest while the menus play, a level's
-// first when the game is about to enter it), keeps the record in IndexedDB, unlocks the sound on the
-// first touch, asks for full screen on the first tap and silences the game while the tab is hidden.
-// Every request goes to this page's own site.
+// first when the game is about to enter it, each tried again until it comes), keeps the record in
+// IndexedDB, unlocks the sound on the first touch, asks for full screen on the first tap and silences
+// the game while the tab is hidden. Its messages speak the game's language. Every request goes to
+// this page's own site.
 "use strict";
 (function () {
   const STAGE_W = 1024;
   const STAGE_H = 768;
   // Where SDL keeps the game's preferences in the browser: the record's folder, kept in IndexedDB.
   const RECORD_ROOT = "/libsdl";
-  const RETRIES = 5;
+  // A download that fails is tried again for as long as the page is open, after a delay that doubles
+  // up to a ceiling: a tablet that lost its connection finds the game going on when it comes back.
+  const RETRY_FIRST_MS = 250;
+  const RETRY_MAX_MS = 15000;
+  const retryDelay = (failures) => Math.min(RETRY_MAX_MS, RETRY_FIRST_MS * 2 ** (failures - 1));
+  // After this many failures in a row the page says that it keeps trying.
+  const FAILURES_BEFORE_WORD = 2;
 
   const canvas = document.getElementById("canvas");
   const loading = document.getElementById("loading");
   const bar = document.getElementById("bar");
   const problem = document.getElementById("problem");
+  const again = document.getElementById("again");
 
   const params = new URLSearchParams(location.search);
   const args = [];
   const seed = params.get("seed");
   if (seed && /^[0-9]{1,19}$/.test(seed)) args.push("--seed", seed);
 
-  // --- the loading bar ---
+  // --- the page's texts, in the game's language ---
+  const TEXTS = JSON.parse(document.getElementById("texts").textContent);
+  // Before the game runs, the browser's language, mapped as the game maps a device's locale.
+  function browserLanguage() {
+    for (const tag of navigator.languages || [navigator.language || ""]) {
+      const [lang = "", region = ""] = String(tag).split(/[-_]/);
+      const l = lang.toLowerCase();
+      const code = l === "zh" ? (["", "CN", "SG", "HANS"].includes(region.toUpperCase()) ? "zh-CN" : "") : l === "th" ? "thai" : l;
+      if (Object.prototype.hasOwnProperty.call(TEXTS, code)) return code;
+    }
+    return "en";
+  }
+  function language() {
+    if (window.zibou && window.zibou.started) {
+      const code = window.zibou.language();
+      if (Object.prototype.hasOwnProperty.call(TEXTS, code)) return code;
+    }
+    return browserLanguage();
+  }
+  function text(id) {
+    return TEXTS[language()][id] || TEXTS.en[id] || "";
+  }
+
+  // --- the loading bar and the page's messages ---
+  let shown = 0;  // the bar's fraction: it only grows while the loading screen stays up
   function progress(fraction) {
-    const pct = Math.max(0, Math.min(100, Math.round(fraction * 100)));
+    if (!(fraction > shown)) return;
+    shown = Math.min(1, fraction);
+    const pct = Math.round(shown * 100);
     bar.style.width = pct + "%";
     loading.setAttribute("aria-valuenow", String(pct));
   }
   function showLoading(overGame) {
+    if (loading.classList.contains("gone")) {
+      shown = 0;
+      bar.style.width = "0%";
+      loading.setAttribute("aria-valuenow", "0");
+    }
+    loading.setAttribute("aria-label", text("IDS_PAGE_LOADING"));
     loading.classList.toggle("over-game", overGame);
     loading.classList.remove("gone");
   }
   function hideLoading() {
     loading.classList.add("gone");
+    problem.hidden = true;
   }
-  function fail(message) {
-    problem.textContent = message;
+  function say(id) {
+    problem.textContent = text(id);
+    problem.lang = language();
     problem.hidden = false;
+  }
+  // What the page cannot mend itself: a button starts the page again (an installed app has no reload button).
+  function fail(id, detail) {
+    console.warn("zibou:", detail);
+    say(id);
+    again.textContent = text("IDS_PAGE_RELOAD");
+    again.hidden = false;
     showLoading(false);
   }
+  again.addEventListener("click", () => location.reload());
+
+  // Runs `attempt` (a function returning a promise) until it succeeds; `onFailure(failures)` hears of each.
+  function retrying(what, attempt, onFailure) {
+    return new Promise((resolve) => {
+      let failures = 0;
+      const go = () => attempt().then(resolve, (e) => {
+        failures++;
+        console.warn("zibou: could not load", what, e);
+        onFailure(failures);
+        setTimeout(go, retryDelay(failures));
+      });
+      go();
+    });
+  }
+  const sayWhenStuck = (failures) => { if (failures >= FAILURES_BEFORE_WORD) say("IDS_PAGE_WAITING"); };
 
   // --- the data packages ---
   let table = null;
   const ready = new Set();
   const queue = [];
   let current = null;
-  let waitingFor = 0;
+  let pumpTimer = 0;
+  const failures = {};   // name -> failures since it was last asked for
+  const notBefore = {};  // name -> the moment of its next try
+  const got = {};        // name -> bytes of its download so far
+  let waitingFor = 0;    // the level the game waits to enter
+  let waitedPackages = [];
+
+  const packed = (p) => !!p.gz && typeof DecompressionStream === "function";
+  const downloadSize = (name) => { const p = table.packages[name]; return packed(p) ? p.download : p.bytes; };
 
   async function download(name, onBytes) {
     const p = table.packages[name];
-    const gz = p.gz && typeof DecompressionStream === "function";
+    const gz = packed(p);
     const res = await fetch(gz ? p.gz : p.data);
     if (!res.ok) throw new Error(name + ": " + res.status);
-    const total = gz ? p.download : p.bytes;
+    const total = downloadSize(name);
     let body;
     if (res.body && typeof TransformStream === "function") {
-      let got = 0;
+      let count = 0;
       const counted = res.body.pipeThrough(new TransformStream({
         transform(chunk, out) {
-          got += chunk.byteLength;
-          onBytes(got, total);
+          count += chunk.byteLength;
+          onBytes(count, total);
           out.enqueue(chunk);
         },
       }));
@@ -82,58 +155,129 @@
     ready.add(name);
   }
 
-  // One package at a time, in the queue's order; a failed one is tried again a few times.
-  function pump() {
-    if (current || !queue.length) return;
-    const name = queue.shift();
-    if (ready.has(name)) return pump();
-    current = { name, tries: 0 };
-    const attempt = () => {
-      download(name, (got, total) => { if (waitingFor) progress(got / total); })
-        .then((bytes) => {
-          install(name, bytes);
-          current = null;
-          pump();
-        })
-        .catch((e) => {
-          if (++current.tries < RETRIES) return setTimeout(attempt, 1000 * current.tries);
-          current = null;
-          console.warn("zibou: could not load", name, e);
-          if (waitingFor) fail("Some of the game's pictures could not be loaded. Check the connection and reload the page.");
-        });
-    };
-    attempt();
+  const waitedOn = (name) => waitingFor !== 0 && waitedPackages.includes(name);
+
+  // The level's loading bar counts the bytes of every package the level was missing when it was asked for.
+  function levelProgress() {
+    if (!waitingFor) return;
+    let total = 0;
+    let done = 0;
+    for (const name of waitedPackages) {
+      const size = downloadSize(name);
+      total += size;
+      done += ready.has(name) ? size : Math.min(size, got[name] || 0);
+    }
+    progress(total ? done / total : 1);
   }
 
-  // Asked by the game once a frame while it is about to enter level n.
+  // One package at a time, in the queue's order; a failed one goes back in line and waits its delay.
+  function pump() {
+    clearTimeout(pumpTimer);
+    pumpTimer = 0;
+    if (current) return;
+    for (let i = queue.length; i-- > 0;) if (ready.has(queue[i])) queue.splice(i, 1);
+    const now = performance.now();
+    const at = queue.findIndex((name) => !(notBefore[name] > now));
+    if (at < 0) {
+      if (queue.length) pumpTimer = setTimeout(pump, Math.min(...queue.map((name) => notBefore[name])) - now);
+      return;
+    }
+    const name = queue.splice(at, 1)[0];
+    current = name;
+    got[name] = 0;
+    download(name, (count) => {
+      got[name] = count;
+      levelProgress();
+    }).then((bytes) => {
+      install(name, bytes);
+      levelProgress();
+    }).catch((e) => {
+      failures[name] = (failures[name] || 0) + 1;
+      notBefore[name] = performance.now() + retryDelay(failures[name]);
+      console.warn("zibou: could not load", name, e);
+      // A package the game waits for goes first again; any other after the rest.
+      if (waitedOn(name)) {
+        queue.unshift(name);
+        sayWhenStuck(failures[name]);
+      } else {
+        queue.push(name);
+      }
+    }).finally(() => {
+      current = null;
+      pump();
+    });
+  }
+  // Back on line, every package waiting its delay is tried at once.
+  window.addEventListener("online", () => {
+    for (const name of Object.keys(notBefore)) notBefore[name] = 0;
+    pump();
+  });
+
+  // Asked by the game once a frame while a transition waits to enter level n; 0 when none waits.
   function levelReady(n) {
-    const needs = (table && table.levels[String(n)]) || [];
+    const needs = (n && table && table.levels[String(n)]) || [];
     const missing = needs.filter((p) => !ready.has(p));
     if (!missing.length) {
       if (waitingFor) {
         waitingFor = 0;
+        waitedPackages = [];
         hideLoading();
       }
       return true;
     }
     if (waitingFor !== n) {
       waitingFor = n;
+      waitedPackages = missing;
       for (const p of missing.slice().reverse()) {
         const i = queue.indexOf(p);
         if (i >= 0) queue.splice(i, 1);
-        if (!current || current.name !== p) queue.unshift(p);
+        if (current !== p) queue.unshift(p);
+        // The child has just asked for it: no delay left over from earlier failures.
+        failures[p] = 0;
+        notBefore[p] = 0;
       }
-      progress(0);
+      problem.hidden = true;
       showLoading(true);
+      levelProgress();
       pump();
     }
     return false;
   }
 
+  // --- the service worker ---
+  // It keeps the game for play without a network (sw.js). On a first visit the page's downloads wait
+  // the moment it takes to be in charge, so that they are kept as they come, not fetched twice; a
+  // test that steers the network itself asks for none (?worker=0).
+  const WORKER_WAIT_MS = 3000;
+  const workerReady = new Promise((resolve) => {
+    const sw = navigator.serviceWorker;
+    if (!sw || params.get("worker") === "0") return resolve(false);
+    sw.register("sw.js").catch((e) => {
+      console.warn("zibou: no service worker", e);
+      resolve(false);
+    });
+    setTimeout(() => resolve(!!sw.controller), WORKER_WAIT_MS);
+    if (!sw.controller) {
+      sw.addEventListener("controllerchange", () => resolve(true), { once: true });
+      return;
+    }
+    // A new build that finished installing while the game last played takes over now, before the
+    // page fetches anything of the game (the old worker lets go only once it answers no request).
+    sw.getRegistration().then((reg) => {
+      if (!reg || !reg.waiting) return resolve(true);
+      sw.addEventListener("controllerchange", () => location.reload(), { once: true });
+      reg.waiting.postMessage("take-over");
+    }, () => resolve(true));
+  });
+
   // The table and the first package are fetched while the module compiles.
-  const firstPackage = fetch("packages.json")
-    .then((r) => { if (!r.ok) throw new Error("packages.json: " + r.status); return r.json(); })
-    .then((t) => { table = t; return download(t.first, (got, total) => progress(got / total)); });
+  const firstPackage = workerReady.then(() => retrying("packages.json", () => fetch("packages.json").then((r) => {
+    if (!r.ok) throw new Error("packages.json: " + r.status);
+    return r.json();
+  }), sayWhenStuck)).then((t) => {
+    table = t;
+    return retrying(t.first, () => download(t.first, (count, total) => progress(count / total)), sayWhenStuck);
+  });
 
   // --- the record in IndexedDB ---
   let syncing = false;
@@ -154,9 +298,24 @@
     });
   }
 
+  // A browser may have no IndexedDB at all, or refuse it to this page: the game then plays without saving.
+  function indexedDBAtHand() {
+    try {
+      return typeof indexedDB === "object" && indexedDB !== null && typeof indexedDB.open === "function";
+    } catch (e) {
+      return false;  // a refused storage throws on the mere look
+    }
+  }
+
   function mountRecord() {
     const FS = Module.FS;
     FS.mkdirTree(RECORD_ROOT);
+    // The pictures rasterised for this screen size stay in memory, not in IndexedDB.
+    Module.ENV.ZIBOU_CACHE = "/raster-cache";
+    if (!indexedDBAtHand()) {
+      console.warn("zibou: no IndexedDB here: the game plays without keeping its record");
+      return;
+    }
     FS.mount(Module.IDBFS, {}, RECORD_ROOT);
     Module.addRunDependency("record");
     FS.syncfs(true, (err) => {
@@ -171,16 +330,15 @@
       if (String(to).startsWith(RECORD_ROOT + "/")) saveRecord();
       return out;
     };
-    // The pictures rasterised for this screen size stay in memory, not in IndexedDB.
-    Module.ENV.ZIBOU_CACHE = "/raster-cache";
   }
 
   function loadFirstPackage() {
     Module.addRunDependency("data");
     firstPackage.then((bytes) => {
       install(table.first, bytes);
+      problem.hidden = true;
       Module.removeRunDependency("data");
-    }).catch((e) => fail("The game could not be loaded (" + e.message + "). Reload the page to try again."));
+    }).catch((e) => fail("IDS_PAGE_STOPPED", e));
   }
 
   // --- touch, sound, full screen, hidden tab ---
@@ -191,6 +349,8 @@
   function onGesture(e) {
     const ctx = audioContext();
     if (ctx && ctx.state === "suspended" && !document.hidden) ctx.resume();
+    keepAwake();
+    guardBack();
     // Full screen once, on the first tap; a grown-up who leaves it is not pulled back.
     if (!askedFullscreen && e.type !== "keydown" && params.get("fullscreen") !== "0") {
       askedFullscreen = true;
@@ -204,17 +364,73 @@
     const ctx = audioContext();
     if (document.hidden) {
       if (ctx) ctx.suspend();
-    } else if (ctx) {
-      ctx.resume();
+      letSleep();
+    } else {
+      if (ctx) ctx.resume();
+      keepAwake();
     }
   });
+
+  // --- the screen stays awake while the game is in sight ---
+  // The browser drops the lock when the tab hides; it is taken again when the tab comes back.
+  let wakeLock = null;  // the request, pending or granted
+  let awake = false;
+  function keepAwake() {
+    if (document.hidden || wakeLock || !window.zibou.started || !navigator.wakeLock) return;
+    const asked = navigator.wakeLock.request("screen");
+    wakeLock = asked;
+    asked.then((lock) => {
+      if (wakeLock !== asked) return lock.release();  // let go of while it was asked for
+      awake = true;
+      lock.addEventListener("release", () => {
+        awake = false;
+        if (wakeLock === asked) wakeLock = null;
+      });
+    }, (e) => {
+      console.warn("zibou: the screen may sleep", e);
+      if (wakeLock === asked) wakeLock = null;
+    });
+  }
+  function letSleep() {
+    const asked = wakeLock;
+    wakeLock = null;
+    if (asked) asked.then((lock) => lock.release(), () => {});
+  }
+
+  // --- the back gesture is the game's back key ---
+  // An entry of the page's own sits on top of its history: going back from it reaches the game (the
+  // quit pop-up, or closing it) and the entry is put back. It is added on the first touch, as a
+  // browser skips entries that a page adds before anyone touched it.
+  let guarded = false;
+  let leaving = false;
+  function guardBack() {
+    if (guarded || !window.zibou.started) return;
+    guarded = true;
+    history.pushState({ zibou: "back" }, "");
+  }
+  window.addEventListener("popstate", () => {
+    if (!guarded || leaving) return;
+    history.pushState({ zibou: "back" }, "");
+    Module.ccall("zibou_back", null, [], []);
+  });
+  // The game quit (the quit pop-up's yes): back to the page before this one, past the page's own entry.
+  // With nothing before it (an installed app) the window closes, where the browser lets it.
+  function leave() {
+    leaving = true;
+    letSleep();
+    history.go(guarded ? -2 : -1);
+    setTimeout(() => {
+      window.close();
+      fail("IDS_PAGE_STOPPED", "the game quit and there is no page to go back to");
+    }, 1000);
+  }
   for (const type of ["contextmenu", "selectstart", "dragstart", "gesturestart", "dblclick"]) {
     document.addEventListener(type, (e) => e.preventDefault());
   }
   document.addEventListener("touchmove", (e) => e.preventDefault(), { passive: false });
   canvas.addEventListener("webglcontextlost", (e) => {
     e.preventDefault();
-    fail("The game's display was lost. Reload the page to play on.");
+    fail("IDS_PAGE_DISPLAY_LOST", "the WebGL context was lost");
   });
 
   // --- what the page's tests may ask the game ---
@@ -234,7 +450,11 @@
     tapPointOfClass: (cls) => pagePoint(Module.ccall("zibou_tap_point_of_class", "string", ["string"], [cls])),
     tree: () => JSON.parse(Module.ccall("zibou_dump_tree", "string", [], [])),
     volume: () => Module.ccall("zibou_volume", "number", [], []),
+    language: () => Module.ccall("zibou_language", "string", [], []),
+    awake: () => awake,
+    heapBytes: () => (Module.HEAP8 ? Module.HEAP8.length : 0),
     packagesReady: () => Array.from(ready),
+    packagesAll: () => (table ? Object.keys(table.packages) : []),
     readFile: (path) => Module.FS.readFile(path, { encoding: "utf8" }),
   };
 
@@ -244,21 +464,21 @@
     preRun: [mountRecord, loadFirstPackage],
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
-    onAbort: (what) => fail("The game stopped (" + what + "). Reload the page to play on."),
+    onAbort: (what) => fail("IDS_PAGE_STOPPED", what),
     // The module comes packed (zibou.wasm.gz) where the browser can unpack it.
     instantiateWasm: (imports, receive) => {
-      const packed = typeof DecompressionStream === "function";
-      fetch(packed ? "zibou.wasm.gz" : "zibou.wasm")
-        .then((res) => {
-          if (!res.ok) throw new Error("zibou.wasm: " + res.status);
-          return packed ? new Response(res.body.pipeThrough(new DecompressionStream("gzip"))).arrayBuffer() : res.arrayBuffer();
-        })
+      const gz = typeof DecompressionStream === "function";
+      workerReady.then(() => retrying("zibou.wasm", () => fetch(gz ? "zibou.wasm.gz" : "zibou.wasm").then((res) => {
+        if (!res.ok) throw new Error("zibou.wasm: " + res.status);
+        return gz ? new Response(res.body.pipeThrough(new DecompressionStream("gzip"))).arrayBuffer() : res.arrayBuffer();
+      }), sayWhenStuck))
         .then((bytes) => WebAssembly.instantiate(bytes, imports))
         .then((out) => receive(out.instance, out.module))
-        .catch((e) => fail("The game could not be loaded (" + e.message + "). Reload the page to try again."));
+        .catch((e) => fail("IDS_PAGE_STOPPED", e));
       return {};
     },
     zibouLevelReady: levelReady,
+    zibouQuit: leave,
     // Called once the game's loop runs: the rest of the data follows in the background.
     zibouStarted: () => {
       window.zibou.started = true;
@@ -266,10 +486,22 @@
       hideLoading();
       for (const name of Object.keys(table.packages)) if (name !== table.first) queue.push(name);
       pump();
+      keepAwake();
+      // The record and the kept game are not to be cleared when the device runs short of space.
+      if (navigator.storage && navigator.storage.persist) {
+        navigator.storage.persist().then((granted) => { window.zibou.persisted = granted; }, () => {});
+      }
     },
   };
-  const script = document.createElement("script");
-  script.src = "zibou.js";
-  script.onerror = () => fail("The game could not be loaded. Reload the page to try again.");
-  document.body.appendChild(script);
+  workerReady.then(() => retrying("zibou.js", () => new Promise((resolve, reject) => {
+    const script = document.createElement("script");
+    script.src = "zibou.js";
+    script.onload = resolve;
+    script.onerror = () => {
+      script.remove();
+      reject(new Error("zibou.js did not load"));
+    };
+    document.body.appendChild(script);
+  }), sayWhenStuck));
+  loading.setAttribute("aria-label", text("IDS_PAGE_LOADING"));
 })();

@@ -208,8 +208,14 @@ void Game::LoadLevelBonusInterface() {
 
 bool Game::TransitionPending() const {
     for (auto& c : ContainerTransition->children())
-        if (auto* t = dynamic_cast<const Transition*>(c.get()); t && t->Pending()) return true;
+        if (auto* t = dynamic_cast<const Transition*>(c.get()); t && t->Pending() && !t->Waiting()) return true;
     return false;
+}
+
+int Game::LevelWaitedFor() const {
+    for (auto& c : ContainerTransition->children())
+        if (auto* t = dynamic_cast<const Transition*>(c.get()); t && t->Waiting()) return t->LevelAhead();
+    return 0;
 }
 
 bool Game::BonusLevelOpen() const {
@@ -230,6 +236,9 @@ bool Game::mayStartTransition(int level) {
         engine().log("le niveau bonus est encore fermé");
         return false;
     }
+    // A child who asks for something else while a level's data is still on its way is not kept waiting.
+    for (std::size_t i = ContainerTransition->numChildren(); i-- > 0;)
+        if (auto* t = dynamic_cast<Transition*>(ContainerTransition->childAt(i)); t && t->Waiting()) t->retire();
     return true;
 }
 

@@ -3,6 +3,7 @@
 // plays the celebrations of a find and answers the lifecycle and the device keys.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,8 +67,14 @@ public:
     void LoadTransitionToLevel(float x, float y, int n);
     void LoadTransitionToNextLevel(int n);
     void LoadTransitionToMenuSelection();
-    // A transition that has still to swap the screen: while one plays, no other is started.
+    // A transition that has still to swap the screen: while one plays, no other is started. One that
+    // waits for its level's data does not count, and gives way to the next one asked.
     bool TransitionPending() const;
+    // The level that a transition waits to enter until its data is there, or 0.
+    int LevelWaitedFor() const;
+    // Whether level n's data is at hand; unset, every level's is (the desktop's files). A browser
+    // fetches it while the game plays: a transition into the level waits for it.
+    std::function<bool(int)> LevelDataReady;
     // The bonus level opens once Zibou has been found in all fifteen levels; no transition leads
     // there before (the start-up option that opens a level directly is for tests and bug reports).
     bool BonusLevelOpen() const;

@@ -1,10 +1,17 @@
 #include "shell/Transitions.h"
 
+#include "engine/Engine.h"
 #include "shell/Game.h"
 
 Transition::Transition(eng::Engine& e, const eng::Symbol* s, int swapFrame, int removalFrame)
     : Clip(e, s), swapFrame_(swapFrame) {
     addClassName("Transition");
+    addFrameScript(1, [this] {
+        if (swapped_ || waiting_ || levelDataReady()) return;
+        waiting_ = true;
+        stop();
+        setVisible(false);
+    });
     addFrameScript(swapFrame, [this] {
         // Art longer than the removal frame would loop back here: the screen is loaded once.
         if (swapped_) return;
@@ -15,6 +22,22 @@ Transition::Transition(eng::Engine& e, const eng::Symbol* s, int swapFrame, int 
         stop();
         removeFromParent();
     });
+}
+
+void Transition::onAddedToStage() {
+    engine().scheduler().everyTick(shared_from_this(), [this] {
+        if (!waiting_ || !levelDataReady()) return;
+        // From frame 1 again, as if it had just been asked for.
+        waiting_ = false;
+        setVisible(true);
+        play();
+    });
+}
+
+bool Transition::levelDataReady() const {
+    const Game* g = Game::Of(*this);
+    const int level = LevelAhead();
+    return level <= 0 || !g || !g->LevelDataReady || g->LevelDataReady(level);
 }
 
 MainTransition::MainTransition(eng::Engine& e, const eng::Symbol* s) : Transition(e, s, 15, 27) {}

@@ -171,3 +171,56 @@ TEST(GameFlow, TheBonusLevelOpensOnlyWhenZibouIsFoundInAllFifteenLevels) {
         }
     }
 }
+
+TEST(GameFlow, ATransitionWaitsUnseenForItsLevelsDataAndGivesWayToTheNextOneAsked) {
+    // From a level button, from the completion screen's next button, and the same level asked again.
+    for (const char* how : {"level button", "next", "again"}) {
+        ScreenWorld g;
+        bool ready = false;
+        std::vector<int> asked;
+        g.game->LevelDataReady = [&](int n) {
+            asked.push_back(n);
+            return ready;
+        };
+        if (std::string(how) == "next") g.game->LoadTransitionToNextLevel(4);
+        else g.game->LoadTransitionToLevel(0, 0, 4);
+        g.w.ticks(40);
+        ASSERT_EQ(g.game->ContainerTransition->numChildren(), 1u) << how;
+        eng::DisplayObject* waiting = g.game->ContainerTransition->childAt(0);
+        EXPECT_FALSE(waiting->visible()) << how;
+        EXPECT_EQ(waiting->asClip()->currentFrame(), 1) << how;
+        EXPECT_EQ(g.loads("Level4"), 0) << how;
+        EXPECT_EQ(g.game->LevelWaitedFor(), 4) << how;
+        EXPECT_FALSE(g.game->TransitionPending()) << how;
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(asked.back(), 4);
+
+        if (std::string(how) == "again") {
+            // Asked again, it starts afresh when the data comes.
+            g.game->LoadTransitionToLevel(0, 0, 4);
+            ASSERT_EQ(g.game->ContainerTransition->numChildren(), 1u);
+            ready = true;
+            g.w.ticks(12);
+            EXPECT_TRUE(g.game->ContainerTransition->childAt(0)->visible());
+            EXPECT_EQ(g.loads("Level4"), 1);
+            continue;
+        }
+        // The way home still leads home, and the waiting one is dropped.
+        g.game->LoadTransitionToMenuSelection();
+        ASSERT_EQ(g.game->ContainerTransition->numChildren(), 1u) << how;
+        EXPECT_EQ(g.game->ContainerTransition->childAt(0)->className(), "MenuSelectionTransition");
+        EXPECT_EQ(g.game->LevelWaitedFor(), 0);
+        ready = true;
+        g.w.ticks(40);
+        EXPECT_EQ(g.loads("MenuSelection"), 1) << how;
+        EXPECT_EQ(g.loads("Level4"), 0) << how;
+    }
+}
+
+TEST(GameFlow, WithItsDataAtHandALevelTransitionPlaysAtOnce) {
+    ScreenWorld g;
+    g.game->LevelDataReady = [](int) { return true; };
+    g.game->LoadTransitionToLevel(0, 0, 4);
+    g.w.ticks(10);  // swaps on frame 11
+    EXPECT_EQ(g.loads("Level4"), 1);
+}

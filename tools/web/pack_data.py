@@ -97,6 +97,8 @@ def assign(assets, sounds, fonts, art_bin):
             where = f"level{users[0]}" if len(users) == 1 else "shared" if users else "first"
         packages[where].append((f"/assets/art/{rel}", path))
     for path in walk(os.path.join(assets, "strings")):
+        if os.path.basename(path).startswith("Page_"):
+            continue  # the page's own texts, which the page carries itself
         packages["first"].append(("/assets/strings/" + os.path.relpath(path, os.path.join(assets, "strings")).replace(os.sep, "/"), path))
     # The compiled art, read where the game looks for it: beside the sounds.
     packages["first"].append(("/data/art.bin", art_bin))

@@ -54,7 +54,8 @@ def used_characters(assets):
                 if name.endswith(".json"):
                     with open(path, encoding="utf-8") as f:
                         texts_of_json(json.load(f), texts)
-                elif name.endswith(".xml"):
+                elif name.endswith(".xml") and not name.startswith("Page_"):
+                    # The page's own texts (Page_*.xml) are drawn by the browser, not with these fonts.
                     texts.extend(t for t in ET.parse(path).getroot().itertext())
             except (OSError, ValueError, ET.ParseError) as e:
                 # A damaged file is the checker's to report; the fonts are still made from the rest.

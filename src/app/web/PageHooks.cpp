@@ -8,6 +8,7 @@
 #include "app/Script.h"
 #include "engine/DisplayObject.h"
 #include "engine/Engine.h"
+#include "shell/Game.h"
 
 namespace {
 
@@ -43,6 +44,13 @@ EMSCRIPTEN_KEEPALIVE const char* zibou_tap_point_of_class(const char* cls) {
 
 // The game's own sound volume: 0 while it is deactivated (out of sight), 1 in play.
 EMSCRIPTEN_KEEPALIVE float zibou_volume() { return gEngine ? gEngine->volume() : 0.0f; }
+
+// The language the game speaks (a code of its string tables), for the page's own messages.
+EMSCRIPTEN_KEEPALIVE const char* zibou_language() {
+    const Game* g = gEngine && gEngine->root() ? Game::Of(*gEngine->root()) : nullptr;
+    gAnswer = g ? g->LoadLanguage() : std::string("en");
+    return gAnswer.c_str();
+}
 
 EMSCRIPTEN_KEEPALIVE const char* zibou_dump_tree() {
     gAnswer = gEngine && gEngine->root() ? dumpTree(*gEngine->root()) : std::string("{}");

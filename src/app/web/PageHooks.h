@@ -1,5 +1,5 @@
 // PageHooks: what the page may ask the running game, for its own tests and tools: where on the
-// stage a tap would reach an object, the display tree and the game's sound volume. Read-only:
+// stage a tap would reach an object, the display tree, the game's sound volume and its language. Read-only:
 // nothing here changes the game.
 #pragma once
 

@@ -3,9 +3,11 @@
 // only a browser needs:
 // - A hidden tab is a deactivated game, silent, and a shown one is activated again, at the moment the
 //   page hides or shows it: a hidden tab gets no frame in which the event queue would be read.
-// - A level is entered only once its data has arrived: while a transition heads for a level whose
-//   data the page is still fetching, the loop holds (the page fetches that level first and shows
-//   its loading bar), and goes on when the data is there.
+// - The browser's back gesture is the back key (the page keeps a history entry to catch it), and a
+//   game that quits hands back to the page, which leaves to the previous page.
+// - A level is entered only once its data has arrived: a transition into a level whose data the page
+//   is still fetching waits (the page fetches that level first and shows its loading bar), while the
+//   screen beneath plays on and its buttons still lead elsewhere.
 #include <SDL.h>
 #include <emscripten.h>
 
@@ -17,7 +19,6 @@
 #include "engine/FrameLoop.h"
 #include "engine/SdlHost.h"
 #include "shell/Game.h"
-#include "shell/Transitions.h"
 
 namespace {
 
@@ -27,21 +28,13 @@ struct BrowserLoop {
     Game* game = nullptr;
     bool (*stopAsked)() = nullptr;
     std::unique_ptr<eng::FrameLoop> loop;
+    int waitedFor = 0;  // the level whose loading bar the page shows, or 0
 };
 
 BrowserLoop gLoop;
 
-// The level a pending transition is about to load, or 0.
-int levelAboutToLoad(const Game& game) {
-    if (!game.ContainerTransition) return 0;
-    for (const auto& child : game.ContainerTransition->children()) {
-        if (auto* t = dynamic_cast<const LevelTransition*>(child.get()); t && t->Pending()) return t->Level;
-        if (auto* t = dynamic_cast<const NextLevelTransition*>(child.get()); t && t->Pending()) return t->Level;
-    }
-    return 0;
-}
-
 // Whether the page holds level n's data; if not, it fetches it next and shows that it is loading.
+// Asked with 0, the page stops showing a level's loading: nothing waits for one any more.
 bool levelDataReady(int n) {
     return EM_ASM_INT({ return Module.zibouLevelReady ? (Module.zibouLevelReady($0) ? 1 : 0) : 1; }, n) != 0;
 }
@@ -58,17 +51,27 @@ int onWindowEvent(void*, SDL_Event* e) {
 
 void pass() {
     if (gLoop.stopAsked()) return emscripten_cancel_main_loop();
-    const double now = eng::realTimeMs();
-    if (const int n = levelAboutToLoad(*gLoop.game); n > 0 && !levelDataReady(n)) {
-        // Held: the clock moves on without ticks, and the loop does not race to catch up after.
-        gLoop.loop = nullptr;
+    if (!gLoop.loop->step(eng::realTimeMs())) {
+        emscripten_cancel_main_loop();
+        EM_ASM({ if (Module.zibouQuit) Module.zibouQuit(); });
         return;
     }
-    if (!gLoop.loop) gLoop.loop = std::make_unique<eng::FrameLoop>(*gLoop.engine, *gLoop.host, now);
-    if (!gLoop.loop->step(now)) emscripten_cancel_main_loop();
+    const int waited = gLoop.game->LevelWaitedFor();
+    if (waited == 0 && gLoop.waitedFor != 0) levelDataReady(0);
+    gLoop.waitedFor = waited;
 }
 
 }  // namespace
+
+// Called by the page when the browser goes back. On the quit pop-up a second back closes it, as its
+// "no" does: how a browser's user says no.
+extern "C" EMSCRIPTEN_KEEPALIVE void zibou_back() {
+    if (!gLoop.game) return;
+    Game& g = *gLoop.game;
+    eng::DisplayObject* popUp = g.ContainerPopUp->numChildren() ? g.ContainerPopUp->childAt(0) : nullptr;
+    if (popUp && popUp->isA("PopUpQuit")) g.ClearPopUpContainer();
+    else gLoop.engine->key(eng::Key::Back);
+}
 
 void runPlayLoop(eng::Engine& engine, eng::SdlHost& host, Game& game, bool (*stopAsked)()) {
     gLoop.engine = &engine;
@@ -76,6 +79,8 @@ void runPlayLoop(eng::Engine& engine, eng::SdlHost& host, Game& game, bool (*sto
     gLoop.game = &game;
     gLoop.stopAsked = stopAsked;
     setPageHooksEngine(&engine);
+    game.LevelDataReady = levelDataReady;
+    gLoop.loop = std::make_unique<eng::FrameLoop>(engine, host, eng::realTimeMs());
     SDL_SetEventFilter(onWindowEvent, nullptr);
     EM_ASM({ if (Module.zibouStarted) Module.zibouStarted(); });
     // Called back at the display's rate; the frame loop ticks at the game's own 30 a second. The
