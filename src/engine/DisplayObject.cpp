@@ -9,7 +9,11 @@ namespace eng {
 
 DisplayObject::DisplayObject(Engine& engine, NodeKind kind) : engine_(&engine), kind_(kind) {}
 
-DisplayObject::~DisplayObject() = default;
+DisplayObject::~DisplayObject() {
+    // A part that someone still holds outlives its parent: it must not keep the way up to freed memory.
+    for (auto& c : children_)
+        if (c->parent_ == this) c->parent_ = nullptr;
+}
 
 Clip* DisplayObject::asClip() { return kind_ == NodeKind::Clip ? static_cast<Clip*>(this) : nullptr; }
 
@@ -150,6 +154,7 @@ void DisplayObject::disposeTree() {
 }
 
 bool DisplayObject::onStage() const {
+    if (disposed_) return false;
     const DisplayObject* n = this;
     while (n->parent_) n = n->parent_;
     return n == engine_->root() && !disposed_;
