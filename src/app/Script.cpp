@@ -87,12 +87,12 @@ ScriptRunner::ScriptRunner(eng::Engine& e, std::function<bool()> tick, std::func
     : e_(e), tick_(std::move(tick)), screenshot_(std::move(shot)) {}
 
 void ScriptRunner::tap(float x, float y) {
-    e_.input(eng::Engine::RawKind::Down, 0, x, y, true);
+    e_.input(eng::Engine::RawKind::Down, eng::kMouseTouchId, x, y, true);
     if (!tick_()) {
         ended_ = true;
         return;
     }
-    e_.input(eng::Engine::RawKind::Up, 0, x, y, true);
+    e_.input(eng::Engine::RawKind::Up, eng::kMouseTouchId, x, y, true);
 }
 
 void ScriptRunner::tapFound(std::function<bool(eng::Point&)> find, const std::string& what) {
@@ -103,27 +103,30 @@ void ScriptRunner::tapFound(std::function<bool(eng::Point&)> find, const std::st
         eng::Point p;
         if (!find(p)) return traceMissed(e, what);
         *at = p;
-        e.input(eng::Engine::RawKind::Down, 0, p.x, p.y, true);
+        e.input(eng::Engine::RawKind::Down, eng::kMouseTouchId, p.x, p.y, true);
     });
     if (!tick_()) {
         ended_ = true;
         return;
     }
-    if (*at) e_.input(eng::Engine::RawKind::Up, 0, (*at)->x, (*at)->y, true);
+    if (*at) e_.input(eng::Engine::RawKind::Up, eng::kMouseTouchId, (*at)->x, (*at)->y, true);
 }
 
 bool ScriptRunner::run(const std::vector<ScriptCommand>& cmds) {
     for (const ScriptCommand& c : cmds) {
         if (ended_) return false;
+        // A script's finger n is the engine's touch n + 1, as on the host, so that finger 0 and the
+        // mouse of `tap` never share a touch.
+        const int finger = c.id + eng::kFirstFingerId;
         switch (c.kind) {
             case ScriptCommand::Wait:
                 for (long i = 0; i < c.n && !ended_; ++i) ended_ = !tick_();
                 break;
             case ScriptCommand::Tap: tap(c.x, c.y); break;
             // Fingers, as a touch screen has them: the earliest still down is the pointer.
-            case ScriptCommand::Down: e_.input(eng::Engine::RawKind::Down, c.id, c.x, c.y, fingers_.press(c.id)); break;
-            case ScriptCommand::Move: e_.input(eng::Engine::RawKind::Move, c.id, c.x, c.y, fingers_.primary(c.id)); break;
-            case ScriptCommand::Up: e_.input(eng::Engine::RawKind::Up, c.id, c.x, c.y, fingers_.lift(c.id)); break;
+            case ScriptCommand::Down: e_.input(eng::Engine::RawKind::Down, finger, c.x, c.y, fingers_.press(finger)); break;
+            case ScriptCommand::Move: e_.input(eng::Engine::RawKind::Move, finger, c.x, c.y, fingers_.primary(finger)); break;
+            case ScriptCommand::Up: e_.input(eng::Engine::RawKind::Up, finger, c.x, c.y, fingers_.lift(finger)); break;
             case ScriptCommand::TapObject:
                 tapFound(
                     [&e = e_, path = c.text](eng::Point& p) {

@@ -270,7 +270,8 @@ bool SdlHost::pumpEvents() {
                 if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
                 {
                     const Point p = I.mouseToStage(ev.button.x, ev.button.y);
-                    I.eng->input(ev.type == SDL_MOUSEBUTTONDOWN ? Engine::RawKind::Down : Engine::RawKind::Up, 0, p.x, p.y, true);
+                    I.eng->input(ev.type == SDL_MOUSEBUTTONDOWN ? Engine::RawKind::Down : Engine::RawKind::Up, kMouseTouchId,
+                                 p.x, p.y, true);
                 }
                 break;
             case SDL_MOUSEMOTION:
@@ -279,7 +280,7 @@ bool SdlHost::pumpEvents() {
                 I.showCursor(true);
                 {
                     const Point p = I.mouseToStage(ev.motion.x, ev.motion.y);
-                    I.eng->input(Engine::RawKind::Move, 0, p.x, p.y, true);
+                    I.eng->input(Engine::RawKind::Move, kMouseTouchId, p.x, p.y, true);
                 }
                 break;
             case SDL_FINGERDOWN:
@@ -287,7 +288,7 @@ bool SdlHost::pumpEvents() {
             case SDL_FINGERUP: {
                 const Point p = I.fingerToStage(ev.tfinger.x, ev.tfinger.y);
                 if (ev.type == SDL_FINGERDOWN && !I.fingers.count(ev.tfinger.fingerId)) {
-                    int id = 1;
+                    int id = kFirstFingerId;
                     for (auto& [_, used] : I.fingers) id = std::max(id, used.id + 1);
                     I.fingers[ev.tfinger.fingerId] = {id, p};
                 }

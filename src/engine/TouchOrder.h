@@ -9,6 +9,11 @@
 
 namespace eng {
 
+// The mouse is touch 0; fingers are numbered from 1 on, so that a finger never shares its touches
+// with the mouse.
+constexpr int kMouseTouchId = 0;
+constexpr int kFirstFingerId = 1;
+
 class TouchOrder {
 public:
     TouchOrder() { down_.reserve(16); }

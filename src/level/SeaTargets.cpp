@@ -32,8 +32,8 @@ void AddSeaTargetActions(eng::Clip& clip, const SeaTarget& t) {
         Game* g = Game::Of(*c);
         if (!g) return;
         eng::Engine& e = c->engine();
-        if (target->slot == 0) g->LevelBonusComplete(e.pointerX(), e.pointerY());
-        else g->BonusPersoComplete(e.pointerX(), e.pointerY(), target->slot);
+        if (target->slot != 0) g->BonusPersoComplete(e.pointerX(), e.pointerY(), target->slot);
+        else if (!g->LevelBonusComplete(e.pointerX(), e.pointerY())) return;
         g->Save(16, target->slot, true);
     });
     c->addFrameScript(t.lastFrame, [c, target] {

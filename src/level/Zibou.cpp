@@ -65,7 +65,7 @@ void Meca_Zibou::Touched() {
     if (auto* level = dynamic_cast<Level*>(parent())) level->ZibouFound();
     Game* g = Game::Of(*this);
     if (!g) return;
-    g->LevelComplete(e.pointerX(), e.pointerY());
+    if (!g->LevelComplete(e.pointerX(), e.pointerY())) return;
     g->SaveZibou(g->NumCurrentLevel, true);
     g->AddZibouCount();
 }

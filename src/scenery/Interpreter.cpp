@@ -150,18 +150,19 @@ void Scripted::spawnEffects(eng::Clip& self, const SpawnRule& rule) {
     eng::Engine& e = self.engine();
     eng::DisplayObject* container = rule.into == SpawnRule::Into::Self ? &self : self.parent();
     if (!container) return;
+    // The pointer is a stage point; the effect stands in the container, so that it shows where the
+    // finger touched however the container is placed.
+    const auto pointer = [&] { return container->globalToLocal({e.pointerX(), e.pointerY()}); };
     float ox = 0, oy = 0;
     switch (rule.from) {
         case SpawnRule::From::Origin: break;
         case SpawnRule::From::Self: ox = self.x(), oy = self.y(); break;
         case SpawnRule::From::Pointer: {
-            // The pointer is a stage point; the effect stands in the container, so that it shows where
-            // the finger touched however the container is placed.
-            const eng::Point p = container->globalToLocal({e.pointerX(), e.pointerY()});
+            const eng::Point p = pointer();
             ox = p.x, oy = p.y;
             break;
         }
-        case SpawnRule::From::PointerXSelfY: ox = e.pointerX(), oy = self.y(); break;
+        case SpawnRule::From::PointerXSelfY: ox = pointer().x, oy = self.y(); break;
         case SpawnRule::From::ParentChild: {
             const eng::DisplayObject* anchor = self.parent() ? self.parent()->childByName(rule.child) : nullptr;
             if (!anchor) return;

@@ -82,7 +82,7 @@ struct SpawnRule {
         Origin,         // the container's (0, 0)
         Self,           // the spawner's own x, y in its parent
         Pointer,        // the latest pointer position on the stage, brought into the container's space
-        PointerXSelfY,  // the pointer's screen x and the spawner's own y
+        PointerXSelfY,  // the pointer's x brought into the container's space, and the spawner's own y
         ParentChild,    // the position of the parent's child named `child`
     };
     enum class Into : std::uint8_t { Parent, Self };

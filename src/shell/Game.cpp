@@ -116,6 +116,7 @@ void Game::place(Clip& layer, const std::shared_ptr<Clip>& obj, float x, float y
 void Game::ClearMainContainer() {
     RetryPendingSave();
     clearLayer(*ContainerMain);
+    levelCompleted_ = false;
     engine().noteScreenChange();
 }
 void Game::ClearInterfaceContainer() { clearLayer(*ContainerInterface); }
@@ -297,17 +298,20 @@ void Game::burst(const char* effect, float x, float y) {
     place(*ContainerMain, fx);
 }
 
-void Game::completeLevel(float x, float y, const char* screen) {
+bool Game::completeLevel(float x, float y, const char* screen) {
+    if (levelCompleted_) return false;
+    levelCompleted_ = true;
     burst("FX_Zibou_Complete", x, y);
     ClearInterfaceContainer();
     SoundControl::PlayMusic("Jingle_Zibou_Found");
     place(*ContainerMain, engine().create(screen));
     engine().trace().event("load", "screen", screen);
+    return true;
 }
 
-void Game::LevelComplete(float x, float y) { completeLevel(x, y, "Level_Completed"); }
+bool Game::LevelComplete(float x, float y) { return completeLevel(x, y, "Level_Completed"); }
 
-void Game::LevelBonusComplete(float x, float y) { completeLevel(x, y, "Level_Bonus_Completed"); }
+bool Game::LevelBonusComplete(float x, float y) { return completeLevel(x, y, "Level_Bonus_Completed"); }
 
 void Game::iconPop(const char* guiClass, const char* iconName, float from, float to) {
     for (std::size_t i = 0; i < ContainerInterface->numChildren(); ++i) {

@@ -84,9 +84,11 @@ public:
     void ClearTransitionContainer();
     void ClearPopUpContainer();
 
-    // Celebrations.
-    void LevelComplete(float x, float y);
-    void LevelBonusComplete(float x, float y);
+    // Celebrations. A level is completed at most once a visit, however many finds reach here (two
+    // fingers on two spots in one tick, a swimmer touched again): each returns whether this call
+    // completed it, and only that find goes on to write the record.
+    bool LevelComplete(float x, float y);
+    bool LevelBonusComplete(float x, float y);
     void BonusComplete(float x, float y, int type);
     void BonusPersoComplete(float x, float y, int perso);
 
@@ -181,12 +183,13 @@ private:
     void flush();
     // An effect clip at a point, turned at random, over the screen.
     void burst(const char* effect, float x, float y);
-    void completeLevel(float x, float y, const char* screen);
+    bool completeLevel(float x, float y, const char* screen);
     void iconPop(const char* guiClass, const char* iconName, float from, float to);
 
     Config cfg_;
     bool kioskLock_ = false;
     bool shown_ = true;
+    bool levelCompleted_ = false;  // in this visit of the screen in ContainerMain
     double playedMs_ = 0, unsavedMs_ = 0;
     void playTimeTick();
     void savePlayTime();

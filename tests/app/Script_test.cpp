@@ -40,21 +40,23 @@ struct ScriptWorld : TestWorld {
 TEST(Script, ThePointerIsTheEarliestFingerStillDown) {
     struct Case {
         const char* script;
-        std::vector<int> downs, ups;  // the touch ids that drove pointer presses and releases
+        std::vector<int> downs, ups;  // the script's fingers that drove pointer presses and releases
     };
     const Case cases[] = {
         // One finger, whatever its number, is the pointer.
         {"down 2 100 100\nwait 1\nup 2 100 100\n", {2}, {2}},
-        // Touch 0 is an ordinary finger: down after another, it is not the pointer until that one lifts.
+        // Finger 0 is an ordinary finger: down after another, it is not the pointer until that one lifts.
         {"down 1 100 100\ndown 0 200 200\nwait 1\nup 1 100 100\nwait 1\nup 0 200 200\n", {1}, {1, 0}},
         {"down 0 100 100\ndown 4 200 200\nwait 1\nup 0 100 100\nwait 1\nup 4 200 200\n", {0}, {0, 4}},
     };
+    // The engine numbers fingers after the mouse, as the host does.
+    const auto finger = [](const eng::InputEvent& ev) { return ev.touchId - eng::kFirstFingerId; };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         ScriptWorld w;
         std::vector<int> downs, ups;
-        w.e.onStageEvent(w.root, eng::EventType::PointerDown, [&](const eng::InputEvent& ev) { downs.push_back(ev.touchId); });
-        w.e.onStageEvent(w.root, eng::EventType::PointerUp, [&](const eng::InputEvent& ev) { ups.push_back(ev.touchId); });
+        w.e.onStageEvent(w.root, eng::EventType::PointerDown, [&](const eng::InputEvent& ev) { downs.push_back(finger(ev)); });
+        w.e.onStageEvent(w.root, eng::EventType::PointerUp, [&](const eng::InputEvent& ev) { ups.push_back(finger(ev)); });
         w.run(c.script);
         EXPECT_EQ(downs, c.downs);
         EXPECT_EQ(ups, c.ups);
@@ -64,6 +66,28 @@ TEST(Script, ThePointerIsTheEarliestFingerStillDown) {
     w.run("down 3 100 100\ndown 0 200 200\nwait 1\nmove 0 300 300\nmove 3 150 150\nwait 1\n");
     EXPECT_FLOAT_EQ(w.e.pointerX(), 150);
     EXPECT_FLOAT_EQ(w.e.pointerY(), 150);
+}
+
+TEST(Script, TheMouseOfATapNeverSharesATouchWithAFinger) {
+    // Finger 0 carries a box; taps of the mouse elsewhere meanwhile, plain or aimed, leave it carried.
+    for (const char* tap : {"tap 400 400\n", "tap-object other\n"}) {
+        SCOPED_TRACE(tap);
+        ScriptWorld w;
+        auto carried = w.place("Box", "carried", 100, 100);
+        auto other = w.place("Box", "other", 400, 400);
+        std::vector<int> carriedTouches, otherTouches;
+        carried->on(eng::EventType::TouchBegin, [&](const eng::InputEvent& ev) {
+            carriedTouches.push_back(ev.touchId);
+            w.e.startDrag(carried, ev.touchId);
+        });
+        other->on(eng::EventType::TouchBegin, [&](const eng::InputEvent& ev) { otherTouches.push_back(ev.touchId); });
+        w.run(std::string("down 0 100 100\nwait 1\n") + tap + "move 0 250 100\nwait 1\nup 0 250 100\n");
+        EXPECT_FLOAT_EQ(carried->x(), 250) << "the box follows its finger after the tap";
+        ASSERT_EQ(carriedTouches.size(), 1u);
+        ASSERT_EQ(otherTouches.size(), 1u);
+        EXPECT_NE(carriedTouches[0], otherTouches[0]);
+        EXPECT_EQ(otherTouches[0], eng::kMouseTouchId);
+    }
 }
 
 TEST(Script, ATapAimedAtAnObjectFindsItWhereTheTouchLands) {

@@ -315,3 +315,22 @@ TEST(HidingSpots, ASpotUnderOtherSceneryOffTheStageOrCarriedBehindItIsAMiss) {
     EXPECT_EQ(misses[2].rfind("Cart.Trefle2: enough of it reached at 2 of 8 looks; 0% at tick ", 0), 0u) << misses[2];
     EXPECT_NE(misses[2].find("under Wall"), std::string::npos) << misses[2];
 }
+
+TEST(HidingSpots, EachDoorOfTheStreetShowsWholeOrNotAtAll) {
+    // The back row stands behind the front: a door there is hidden by it, and one that showed only a
+    // sliver of its top above a low roof would look cut off.
+    ShippedGame g(14, 1);
+    eng::DisplayObject* scene = g.scene(14);
+    ASSERT_TRUE(scene);
+    std::set<std::string> doors;
+    for (const char* k : {"A", "B", "C", "D", "F", "G", "H", "I"}) doors.insert(std::string("Rue_Door_") + k);
+    std::vector<eng::DisplayObject*> found;
+    kindsUnder(*scene, doors, found);
+    ASSERT_FALSE(found.empty());
+    for (const eng::DisplayObject* door : found) {
+        const Reach r = measure(g.w.e, *door);
+        const std::string where = door->parent()->name() + "/" + door->name() + " (" + door->className() + ")";
+        EXPECT_TRUE(r.reached == 0 || r.reached * 100 >= r.painted * 60)
+            << where << ": a touch reaches " << r.reached << " of its " << r.painted << " drawn points";
+    }
+}

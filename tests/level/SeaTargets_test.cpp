@@ -21,14 +21,18 @@ const char* kArt = R"({"symbols":{
 }})";
 
 int count(const std::vector<std::string>& v, const std::string& s) { return static_cast<int>(std::count(v.begin(), v.end(), s)); }
+
+class SeaTargets : public testing::Test {
+protected:
+    SeaTargets() { world.start(dir.path.string(), "en", 16); }
+    TempFolder dir;
+    GameWorld world{kArt};
+    TestWorld& w = world.w;
+    std::shared_ptr<Game>& game = world.game;
+};
 }  // namespace
 
-TEST(SeaTargets, KindAAnswersOnceKindBEveryTime) {
-    TempFolder dir;
-    GameWorld world(kArt);
-    world.start(dir.path.string(), "en", 16);
-    TestWorld& w = world.w;
-    auto& game = world.game;
+TEST_F(SeaTargets, KindAAnswersOnceKindBEveryTime) {
     for (int i = 0; i < 2; ++i) {
         w.tap(100, 100);
         w.tap(300, 100);
@@ -47,4 +51,28 @@ TEST(SeaTargets, KindAAnswersOnceKindBEveryTime) {
     EXPECT_TRUE(game->LoadData(16, 0));
     EXPECT_NE(game->findPath("ContainerMain/Level_Bonus_Completed"), nullptr);
     EXPECT_EQ(game->ContainerInterface->numChildren(), 0u);
+}
+
+TEST_F(SeaTargets, ASwimmingZibouTouchedAgainCompletesTheLevelOnceAndTheFriendsStillAnswer) {
+    // Swimmers drift: each tap goes where the target is now.
+    auto tapTarget = [&](const char* name) {
+        const eng::Point p = game->findPath(std::string("ContainerMain/Level16/") + name)->localToGlobal({0, 0});
+        w.tap(p.x, p.y);
+        w.ticks(40);
+    };
+    tapTarget("Zibou_2");
+    tapTarget("Zibou_2");
+    int screens = 0;
+    for (std::size_t i = 0; i < game->ContainerMain->numChildren(); ++i)
+        screens += game->ContainerMain->childAt(i)->isA("Level_Bonus_Completed");
+    EXPECT_EQ(screens, 1);
+    const auto p = w.played();
+    EXPECT_EQ(count(p, "Sound/Voix/Zibou/Salut2.mp3"), 2) << "a swimmer speaks at each touch";
+    EXPECT_EQ(count(p, "Music/Jingle_Zibou_Found.mp3"), 1);
+    // A friend touched after the find is still found, each time.
+    tapTarget("Cochon_2");
+    tapTarget("Cochon_2");
+    EXPECT_EQ(count(w.played(), "Sound/Voix/Cochon/Cri_reussite.mp3"), 2);
+    EXPECT_EQ(count(w.played(), "Music/Jingle_Bonus_Found.mp3"), 2);
+    EXPECT_TRUE(game->LoadData(16, 1));
 }

@@ -178,3 +178,30 @@ TEST(SpaceDrift, ZibouStopsDriftingOnceFound) {
     EXPECT_FLOAT_EQ(zibou->x(), x);
     EXPECT_FLOAT_EQ(zibou->y(), y);
 }
+
+TEST(LevelCompletion, TwoFingersOnTwoSpotsInOneTickCompleteTheVisitOnce) {
+    World z;
+    for (double r : {0.5, 0.5}) z.w.e.random().queue(r);  // no drift
+    z.game->LoadLevel(6);
+    eng::DisplayObject* level = z.game->findPath("ContainerMain/Level6");
+    z.game->findPath("ContainerMain/Level6/Space_Zibou")->setPosition(500, 400);
+    auto second = z.w.e.create("Zibou_Space");
+    second->setPosition(700, 400);
+    level->addChild(second);
+    z.w.e.input(eng::Engine::RawKind::Down, 1, 500, 400, true);
+    z.w.e.input(eng::Engine::RawKind::Down, 2, 700, 400, false);
+    z.w.ticks(1);
+    int screens = 0;
+    for (std::size_t i = 0; i < z.game->ContainerMain->numChildren(); ++i)
+        screens += z.game->ContainerMain->childAt(i)->isA("Level_Completed");
+    EXPECT_EQ(screens, 1);
+    EXPECT_EQ(z.game->LoadZibouCount(), 1);
+    // The next visit of the level can be completed again.
+    z.game->LoadLevel(6);
+    z.game->findPath("ContainerMain/Level6/Space_Zibou")->setPosition(500, 400);
+    z.w.e.input(eng::Engine::RawKind::Up, 1, 500, 400, true);
+    z.w.e.input(eng::Engine::RawKind::Up, 2, 700, 400, false);
+    z.w.tap(500, 400);
+    EXPECT_NE(z.game->findPath("ContainerMain/Level_Completed"), nullptr);
+    EXPECT_EQ(z.game->LoadZibouCount(), 2);
+}

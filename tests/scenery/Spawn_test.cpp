@@ -14,7 +14,7 @@ namespace {
 std::string art() {
     std::string s = R"({"symbols":{
   "Scene":   {"layers": [{"symbol": "Pond", "name": "Marre"}, {"symbol": "Pond", "name": "Rock"},
-                         {"symbol": "Pinata", "name": "Pinata"}]},
+                         {"symbol": "Pinata", "name": "Pinata", "keys": [{"f": 1, "x": 40, "y": 60}]}]},
   "Pond":    {"hit": {"rect": [0, 0, 400, 200]}},
   "Pinata":  {"layers": [{"symbol": "Pond", "name": "PositionFX", "keys": [{"f": 1, "x": 10, "y": 20}]}]},
   "Spawner": {"frames": 10},
@@ -38,7 +38,7 @@ void PrintTo(const Spawned& s, std::ostream* os) {
 struct SpawnCase {
     const char* name;
     SpawnRule rule;
-    const char* parent;  // where the spawner stands: "Scene" or "Pinata" (a child of the scene)
+    const char* parent;  // where the spawner stands: "Scene" or "Pinata" (a child of the scene at (40, 60))
     std::vector<double> draws;
     const char* container;  // "Scene", "Pinata" or "Spawner"
     int firstIndex;         // stacking place of the first effect in its container
@@ -92,6 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
         // inside the pond at (100, 200), right under the pointer at (321, 123) on the stage
         SpawnCase{"Pond", spawn_rules::Zoo_Mare(), "Scene", {}, "Spawner", 0, {{"Zoo_FX_Plouf", 221, -77, 0, 1, 1}}},
         SpawnCase{"Waves", spawn_rules::Mer_Vagues(), "Scene", {}, "Scene", 4, {{"Mer_FX_Plouf", 321, 200, 0, 1, 1}}},
+        // the waves inside the piñata at (40, 60): under the pointer's x, at the waves' own y
+        SpawnCase{"WavesInAMovedContainer", spawn_rules::Mer_Vagues(), "Pinata", {}, "Pinata", 2,
+                  {{"Mer_FX_Plouf", 281, 200, 0, 1, 1}}},
         SpawnCase{"Shell", spawn_rules::Mer_Coquillage(3), "Scene",
                   {0, 0, 0, 0, 1, 1, 1, 1, 0.5, 0.5, 0.5, 0.5}, "Scene", 4,
                   {{"Mer_FX_Bubble", 70, 170, -15, 0.75f, 0.75f},

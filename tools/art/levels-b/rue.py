@@ -273,7 +273,8 @@ def houses():
     k.blinds = {1: ("A", "Volet_1")}
     k.window_kind = "A"
     k.aerial = -10
-    j = mk("J", 170, 210, "#bfe3ff", "#93c6ee", "flat", "#3d7fe0", 2, 3, "I", 1)
+    # the two flat roofs of the front row stand tall enough to hide the doors of the back row
+    j = mk("J", 170, 238, "#bfe3ff", "#93c6ee", "flat", "#3d7fe0", 2, 3, "I", 1)
     j.hidden = {1: [H("Coeur1")], 3: [K("Clef2")]}
     j.blinds = {0: ("D", "Volet_11"), 2: ("D", "Volet_12"), 4: ("D", "Volet_13")}
     j.window_kind = "B"
@@ -289,9 +290,11 @@ def houses():
     l.hidden = {0: [Z()]}
     l.blinds = {1: ("B", "Volet_31"), 2: ("B", "Volet_32")}
     l.window_kind = "D"
-    hh = mk("H", 170, 214, "#e3d4ff", "#c5b0f0", "flat", "#8a6ad8", 2, 3, "F", 2)
+    hh = mk("H", 170, 238, "#e3d4ff", "#c5b0f0", "flat", "#8a6ad8", 2, 3, "F", 2)
     hh.hidden = {0: [H("Coeur2")], 2: [T("Trefle3")]}
     hh.blinds = {1: ("F", "Volet_51"), 3: ("F", "Volet_52")}
+    # a blue door beside the window between the doors: the back row's blue doors stand hidden
+    hh.second_door = ("B", 0)
     hh.window_kind = "A"
     hh.aerial = 40
     d = mk("D", 164, 244, "#ffc9c0", "#f0a398", "step", "#e8633c", 2, 2, "G", 1)
