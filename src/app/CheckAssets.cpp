@@ -79,6 +79,8 @@ void checkTextsDrawn(const eng::ArtLibrary& art, const fs::path& strings, std::v
         if (!missing.empty()) problems.push_back({file, what, "no loaded font draws " + codePoints(missing)});
     };
     for (const std::string& f : filesBelow(strings, ".xml")) {
+        // The browser page's own words ("<code>/Page_<code>.xml") are drawn by the browser, not by us.
+        if (fs::path(f).filename().string().rfind("Page_", 0) == 0) continue;
         eng::StringTable t;
         if (!t.loadFile((strings / f).string())) continue;  // said by checkStringTables
         for (const auto& [id, s] : t.texts()) check("strings/" + f, id, s, false);

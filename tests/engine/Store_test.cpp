@@ -370,7 +370,7 @@ TEST(Store, SalvageKeepsOnlyWhatWasWholeBeforeTheDamage) {
         {R"({"a": [1, 2,)", {{"a", L{1, 2}}}, "a"},
         {R"({"a": [1, 2, tru)", {{"a", L{1, 2}}}, "a"},
         {R"({"a": true, "b": "tex)", {{"a", true}}, ""},
-        {R"({"a": [[1], [2, 3)", {{"a", L{L{1}}}}, "a"},
+        {R"({"a": [[1], [2, 3)", {{"a", L{Value(L{1})}}}, "a"},  // Value(...): an inner list under every compiler
         {R"({"a": [{"x": 1}, true, {"y")", {{"a", L{Value(), true}}}, "a"},
         {R"({"a": 1} and more)", {{"a", 1}}, ""},
         {R"({"a": 1, "b": [true] "c")", {{"a", 1}, {"b", L{true}}}, ""},
