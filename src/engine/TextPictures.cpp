@@ -105,17 +105,26 @@ bool noBreakBefore(char32_t c) {
            c == '!' || c == '?' || c == '.' || c == ',' || c == 0x2026 || c == 0x300d || c == 0x300f || c == 0xff09;
 }
 
+// The shaper draws a few characters as two others (Thai and Lao AM as NIKHAHIT and AA): a font draws
+// such a character only if it has both. tools/web/subset_fonts.py keeps the same pairs.
+bool providesShaped(const TextFonts& fonts, int f, char32_t c) {
+    if (!fonts.provides(f, c)) return false;
+    if (c == 0x0e33) return fonts.provides(f, 0x0e4d) && fonts.provides(f, 0x0e32);
+    if (c == 0x0eb3) return fonts.provides(f, 0x0ecd) && fonts.provides(f, 0x0eb2);
+    return true;
+}
+
 void assignFonts(std::vector<Char>& chars, const TextFonts& fonts, std::u32string* missing) {
     for (std::size_t i = 0; i < chars.size(); ++i) {
         Char& ch = chars[i];
         const bool control = ch.c < 0x20 || ch.c == 0x7f;
-        if (i > 0 && (control || isSpace(ch.c) || (isFollower(ch.c) && fonts.provides(chars[i - 1].font, ch.c)))) {
+        if (i > 0 && (control || isSpace(ch.c) || (isFollower(ch.c) && providesShaped(fonts, chars[i - 1].font, ch.c)))) {
             ch.font = chars[i - 1].font;
             continue;
         }
         ch.font = -1;
         for (int f = 0; f < fonts.count && ch.font < 0; ++f)
-            if (fonts.provides(f, ch.c)) ch.font = f;
+            if (providesShaped(fonts, f, ch.c)) ch.font = f;
         if (ch.font < 0) {
             ch.font = 0;
             if (missing && !control && !isSpace(ch.c) && ch.c != 0x200c && ch.c != 0x200d) missing->push_back(ch.c);

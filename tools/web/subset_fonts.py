@@ -17,6 +17,7 @@ import json
 import os
 import subprocess
 import sys
+import unicodedata
 import xml.etree.ElementTree as ET
 
 KANA = [chr(c) for c in list(range(0x3041, 0x3097)) + list(range(0x30A1, 0x30FB))]
@@ -43,6 +44,20 @@ def texts_of_json(value, out):
             texts_of_json(v, out)
 
 
+SPLIT_BY_SHAPER = {"\u0e33": "\u0e4d\u0e32", "\u0eb3": "\u0ecd\u0eb2"}
+
+
+def shaped_parts(c):
+    parts = set(SPLIT_BY_SHAPER.get(c, ""))
+    d = unicodedata.decomposition(c)
+    if d and not d.startswith("<"):
+        for code in d.split():
+            parts.add(chr(int(code, 16)))
+    for p in list(parts):
+        parts |= shaped_parts(p)
+    return parts
+
+
 def used_characters(assets):
     texts = []
     for folder, _, files in os.walk(assets):
@@ -64,6 +79,10 @@ def used_characters(assets):
     chars = {chr(c) for c in range(0x20, 0x7F)} | {"\u00d7"}
     for t in texts:
         chars.update(t)
+    # The shaper draws some characters as others: canonical decompositions, and Thai and Lao AM as
+    # NIKHAHIT and AA (src/engine/TextPictures.cpp checks the same pairs), so those are kept too.
+    for c in list(chars):
+        chars.update(shaped_parts(c))
     # Controls are never drawn; a newline or tab in a string is layout.
     return sorted(c for c in chars if ord(c) >= 0x20 and not 0x7F <= ord(c) < 0xA0)
 
