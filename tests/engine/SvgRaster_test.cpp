@@ -191,6 +191,9 @@ TEST(SvgRaster, OnlyTheCachesOwnNamesAreRecognised) {
 // Pruning removes the pictures no drawing uses and what interrupted writes left, and nothing else:
 // not a file of another name, not a folder or a link of the cache's names, not what lies below.
 TEST(SvgRaster, PruningTakesOnlyTheCachesOwnDeadFiles) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser build keeps its raster cache in memory and never prunes it";
+#endif
     const fs::path dir = freshFolder("raster_prune_test");
     const fs::path outside = freshFolder("raster_prune_outside") / "precious.rgba";
     { std::ofstream(outside) << "keep"; }

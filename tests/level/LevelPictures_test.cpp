@@ -36,6 +36,10 @@ struct ShippedStage : Stage {
 }  // namespace
 
 TEST(LevelPictures, ALevelDrawsTheSameAfterAFreshStartAndAfterOtherLevels) {
+#ifdef __EMSCRIPTEN__
+    // Under node SDL finds no WebGL and draws in software, which is not the renderer the game plays with.
+    GTEST_SKIP() << "drawn in software under node, not by the renderer the game plays with";
+#endif
     // The zoo's giraffe and bushes and the street's back row stand set back in depth.
     for (int level : {1, 14}) {
         Stage::Shot fresh;
