@@ -8,11 +8,11 @@
 #include "AllocationCounter.h"
 
 #include "engine/Engine.h"
-#include "engine/SdlHost.h"
-#include "engine/SvgRaster.h"
+#include "platform/SdlHost.h"
+#include "platform/SvgRaster.h"
 #include "level/LevelClasses.h"
 #include "scenery/SceneryClasses.h"
-#include "shell/Classes.h"
+#include "shell/AssetRules.h"
 #include "shell/Game.h"
 #include "shell/SoundControl.h"
 

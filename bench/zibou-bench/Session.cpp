@@ -6,7 +6,7 @@
 
 #include "level/LevelClasses.h"
 #include "scenery/SceneryClasses.h"
-#include "shell/Classes.h"
+#include "shell/AssetRules.h"
 #include "shell/SoundControl.h"
 
 namespace bench {

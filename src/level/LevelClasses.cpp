@@ -14,7 +14,7 @@
 #include "level/VehicleLevels.h"
 #include "level/ZibouLevels.h"
 #include "level/Zibou.h"
-#include "shell/Classes.h"
+#include "shell/AssetRules.h"
 
 void RegisterLevelClasses(eng::Registry& r) {
     for (int n = 1; n <= 15; ++n)

@@ -1,7 +1,7 @@
 #include "mechanics/Movers.h"
 
 #include "engine/Registry.h"
-#include "mechanics/Sea.h"
+#include "scenery/Sea.h"
 #include "mechanics/StreetRobotsSheep.h"
 #include "mechanics/TouchBehaviours.h"
 #include "mechanics/SkySpace.h"

@@ -3,10 +3,10 @@
 // before shows in it.
 #include <gtest/gtest.h>
 
-#include "engine/RenderStage.h"
+#include "platform/RenderStage.h"
 #include "level/LevelClasses.h"
 #include "scenery/SceneryClasses.h"
-#include "shell/Classes.h"
+#include "shell/AssetRules.h"
 
 namespace {
 

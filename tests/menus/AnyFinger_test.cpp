@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "TestWorld.h"
-#include "shell/Classes.h"
+#include "shell/AssetRules.h"
 #include "shell/HomeButton.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "TestWorld.h"
 #include "level/LevelClasses.h"
 #include "scenery/SceneryClasses.h"
-#include "shell/Classes.h"
+#include "shell/AssetRules.h"
 #include "shell/Game.h"
 
 struct FakePlatform : eng::PlatformServices {

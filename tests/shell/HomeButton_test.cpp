@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TestWorld.h"
-#include "shell/Classes.h"
+#include "shell/AssetRules.h"
 #include "shell/HomeButton.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "app/PlayLoop.h"
 #include "app/web/PageHooks.h"
 #include "engine/Engine.h"
-#include "engine/FrameLoop.h"
-#include "engine/SdlHost.h"
+#include "platform/FrameLoop.h"
+#include "platform/SdlHost.h"
 #include "shell/Game.h"
 
 namespace {

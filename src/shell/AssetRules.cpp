@@ -1,0 +1,95 @@
+#include "shell/AssetRules.h"
+
+#include <algorithm>
+
+#include "engine/Registry.h"
+#include "menus/BT.h"
+#include "menus/LevelCompleted.h"
+#include "menus/Logo.h"
+#include "menus/MenuMain.h"
+#include "menus/MenuOptions.h"
+#include "menus/MenuParents.h"
+#include "menus/MenuSelection.h"
+#include "shell/Effects.h"
+#include "shell/HomeButton.h"
+#include "shell/Transitions.h"
+
+namespace {
+std::vector<AssetRule>& extraRules() {
+    static std::vector<AssetRule> r;
+    return r;
+}
+}  // namespace
+
+void RegisterGameClasses(eng::Registry& r) {
+    r.add<Logo>("Logo");
+    r.addBase<BT>("BT");
+    r.add<MenuMain>("MenuMain");
+    r.add<Bt_Jouer>("Bt_Jouer");
+    r.add<Bt_Options>("Bt_Options");
+    r.add<Bt_BackToMenuMain>("Bt_BackToMenuMain");
+    r.add<Bt_MenuSelection>("Bt_MenuSelection");
+    r.add<Bt_Logo_Letter>("Bt_Logo_Letter");
+    for (const char* z : {"Zibou_Intro", "Zibou_Intro_Anim_Clown", "Zibou_Intro_Astro", "Zibou_Intro_Cowboy",
+                          "Zibou_Intro_Halloween", "Zibou_Intro_Noel", "Zibou_Intro_Pirate"})
+        r.add<Zibou_Intro>(z);
+    r.add<MenuSelection>("MenuSelection");
+    r.add<Bt_Level>("Bt_Level");
+    r.addBase<Bt_LevelBonus>("Bt_LevelBonus");
+    r.add<Bt_Locked>("Bt_Locked");
+    r.add<Menu_Selection_Titre_HL>("Menu_Selection_Titre_HL");
+    r.add<FX_Zibou_Complete>("FX_Zibou_Complete");
+    r.add<Bonus_Complete_Loader>("Bonus_Complete_Loader");
+    r.add<GUI_Bt_Home>("GUI_Bt_Home");
+    r.add<MainTransition>("MainTransition");
+    r.add<BackToMainTransition>("BackToMainTransition");
+    r.add<LevelTransition>("LevelTransition");
+    r.add<NextLevelTransition>("NextLevelTransition");
+    r.add<MenuSelectionTransition>("MenuSelectionTransition");
+    RegisterScreenClasses(r);
+    RegisterOptionsClasses(r);
+    RegisterParentsClasses(r);
+}
+
+void AddAssetRules(std::vector<AssetRule> rules) {
+    // Registering twice (each test world does) must not double the rules.
+    for (auto& x : rules) {
+        auto& all = extraRules();
+        auto it = std::find_if(all.begin(), all.end(), [&](const AssetRule& a) { return a.symbol == x.symbol; });
+        if (it != all.end()) *it = std::move(x);
+        else all.push_back(std::move(x));
+    }
+}
+
+std::vector<AssetRule> GameAssetRules() {
+    const std::vector<std::string> langs = {"de", "es", "fr", "it", "ja", "ko", "zh-CN", "hi", "ms", "nl", "pt", "ru", "thai"};
+    std::vector<AssetRule> r = {
+        {"Cadre_Mask", 1, {}, {}},
+        {"Logo", 109, {"End_Logo"}, {}},
+        {"FX_Zibou_Complete", 16, {}, {}},
+        {"FX_Bonus_Complete", 1, {}, {}},
+        {"Bonus_Complete_Loader", 38, {}, {"Bonus"}},
+        {"MainTransition", 27, {}, {}},
+        {"BackToMainTransition", 18, {}, {}},
+        {"LevelTransition", 36, {}, {}},
+        {"NextLevelTransition", 36, {}, {}},
+        {"MenuSelectionTransition", 31, {}, {}},
+        {"MenuMain", 50, {}, {"Title", "Bt_Start", "Zibou", "cadre_Gold"}},
+        {"MenuSelection", 2, {}, {"Bt_Level_Bonus", "ZibouCount", "CoeurCount", "TrefleCount", "ClefCount"}},
+        {"MenuOptions", 14, langs, {"Bt_Lang_de", "Bt_Lang_en", "Bt_Lang_es", "Bt_Lang_fr", "Bt_Lang_hi", "Bt_Lang_it",
+                                    "Bt_Lang_ja", "Bt_Lang_ko", "Bt_Lang_ms", "Bt_Lang_nl", "Bt_Lang_pt", "Bt_Lang_ru",
+                                    "Bt_Lang_thai", "Bt_Lang_zh_CN", "Bt_Options_EraseDatas", "Bt_Options_Newsletter"}},
+        {"PopUpQuit", 14, langs, {"zone", "Bt_Quit_YES"}},
+        {"PopUpResetDatas", 14, langs, {"zone", "Bt_Quit_SupprDatas"}},
+        {"PopUpNewsletter", 14, langs, {"zone", "Bt_YES_NewsLetter"}},
+        {"GUI_Level", 1, {}, {"BonusCoeur", "BonusTrefle", "BonusClef", "Bt_Home"}},
+        {"GUI_Level_Bonus", 1, {}, {"BonusCochon", "BonusEcureuil", "BonusLapin", "BonusRenard", "Bt_Home"}},
+        {"GUI_Bt_Home", 1, {}, {"Ring"}},
+        {"Level_Completed", 1, {}, {}},
+        {"Level_Bonus_Completed", 1, {}, {}},
+    };
+    for (int i = 1; i <= 15; ++i) r[11].children.push_back("Bt_Level" + std::to_string(i));
+    for (int n = 1; n <= 16; ++n) r.push_back({"Level" + std::to_string(n), 1, {}, {}});
+    for (auto& x : extraRules()) r.push_back(x);
+    return r;
+}
