@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/Classes.h"
 #include "app/CheckAssets.h"
 #include "app/Options.h"
 #include "app/PlayLoop.h"
@@ -14,9 +15,6 @@
 #include "platform/SdlText.h"
 #include "platform/StopSignals.h"
 #include "platform/SvgRaster.h"
-#include "level/LevelClasses.h"
-#include "scenery/SceneryClasses.h"
-#include "shell/AssetRules.h"
 #include "shell/Game.h"
 #include "shell/SoundControl.h"
 
@@ -123,9 +121,7 @@ int main(int argc, char** argv) {
 #endif
     std::vector<eng::Problem> artProblems;
     engine.art().loadFolder(assets + "/art", artProblems, opt.checkAssets ? "" : sounds + "/art.bin");
-    RegisterGameClasses(engine.registry());
-    RegisterSceneryClasses(engine.registry());
-    RegisterLevelClasses(engine.registry());
+    RegisterAllClasses(engine.registry());
 
     if (opt.checkAssets) {
         CheckResult r = checkAssets(engine, sounds);

@@ -2,17 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/Registry.h"
-#include "menus/BT.h"
-#include "menus/LevelCompleted.h"
-#include "menus/Logo.h"
-#include "menus/MenuMain.h"
-#include "menus/MenuOptions.h"
-#include "menus/MenuParents.h"
-#include "menus/MenuSelection.h"
-#include "shell/Effects.h"
-#include "shell/HomeButton.h"
-#include "shell/Transitions.h"
 
 namespace {
 std::vector<AssetRule>& extraRules() {
@@ -20,36 +9,6 @@ std::vector<AssetRule>& extraRules() {
     return r;
 }
 }  // namespace
-
-void RegisterGameClasses(eng::Registry& r) {
-    r.add<Logo>("Logo");
-    r.addBase<BT>("BT");
-    r.add<MenuMain>("MenuMain");
-    r.add<Bt_Jouer>("Bt_Jouer");
-    r.add<Bt_Options>("Bt_Options");
-    r.add<Bt_BackToMenuMain>("Bt_BackToMenuMain");
-    r.add<Bt_MenuSelection>("Bt_MenuSelection");
-    r.add<Bt_Logo_Letter>("Bt_Logo_Letter");
-    for (const char* z : {"Zibou_Intro", "Zibou_Intro_Anim_Clown", "Zibou_Intro_Astro", "Zibou_Intro_Cowboy",
-                          "Zibou_Intro_Halloween", "Zibou_Intro_Noel", "Zibou_Intro_Pirate"})
-        r.add<Zibou_Intro>(z);
-    r.add<MenuSelection>("MenuSelection");
-    r.add<Bt_Level>("Bt_Level");
-    r.addBase<Bt_LevelBonus>("Bt_LevelBonus");
-    r.add<Bt_Locked>("Bt_Locked");
-    r.add<Menu_Selection_Titre_HL>("Menu_Selection_Titre_HL");
-    r.add<FX_Zibou_Complete>("FX_Zibou_Complete");
-    r.add<Bonus_Complete_Loader>("Bonus_Complete_Loader");
-    r.add<GUI_Bt_Home>("GUI_Bt_Home");
-    r.add<MainTransition>("MainTransition");
-    r.add<BackToMainTransition>("BackToMainTransition");
-    r.add<LevelTransition>("LevelTransition");
-    r.add<NextLevelTransition>("NextLevelTransition");
-    r.add<MenuSelectionTransition>("MenuSelectionTransition");
-    RegisterScreenClasses(r);
-    RegisterOptionsClasses(r);
-    RegisterParentsClasses(r);
-}
 
 void AddAssetRules(std::vector<AssetRule> rules) {
     // Registering twice (each test world does) must not double the rules.

@@ -1,14 +1,9 @@
-// The game's classes, registered by name, and what each one needs of its art.
+// What each class of the game needs of the symbol it draws with, gathered here as the classes are
+// registered (src/app/Classes.cpp) and checked by --check-assets.
 #pragma once
 
 #include <string>
 #include <vector>
-
-namespace eng {
-class Registry;
-}
-
-void RegisterGameClasses(eng::Registry& r);
 
 // What a class needs of the symbol it draws with, checked by --check-assets.
 struct AssetRule {

@@ -8,8 +8,8 @@
 #include <optional>
 #include <set>
 
-#include "level/LevelClasses.h"
 #include "scenery/Sea.h"
+#include "app/Classes.h"
 #include "scenery/ShippedArtWorld.h"
 #include "shell/SoundControl.h"
 
