@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Registry.h"
+#include "mechanics/Spawn.h"
 #include "scenery/Interpreter.h"
 #include "scenery/KindProgram.h"
 #include "scenery/SceneryCheck.h"
@@ -54,19 +55,6 @@ void SeaMover::newDepth() {
     bob_ = 0;
     CurrentY = static_cast<float>(800 + 3000 * r());
     setY(CurrentY);
-}
-
-std::shared_ptr<Clip> SeaMover::spawnEffect(const char* kind, float x, float y, float rotation) {
-    eng::DisplayObject* container = parent();
-    if (!container) return nullptr;
-    eng::Engine& e = engine();
-    std::shared_ptr<Clip> fx = e.instantiate(kind);  // a spent one from the pool when there is one
-    if (!fx) return nullptr;
-    fx->setPosition(x, y);
-    fx->setRotation(rotation);
-    container->addChild(fx);
-    fx->enterFirstFrame();
-    return fx;
 }
 
 // Cruisers.
@@ -152,7 +140,7 @@ void Meca_Mer_Shark::Touched() {
     // The splash goes up where the finger is across the scene, along the shark's own depth.
     if (eng::DisplayObject* p = parent()) {
         const eng::Point at = p->globalToLocal({engine().pointerX(), engine().pointerY()});
-        spawnEffect("Mer_FX_Plouf", at.x, y(), 0);
+        SpawnBeside(*this, "Mer_FX_Plouf", at.x, y(), 0);
     }
 }
 
@@ -180,7 +168,7 @@ void Meca_Mer_Submarine::Bubbles() {
     // Behind the propeller, whichever way it heads.
     float bx = x() + (HeadsLeft() ? 200.0f : -200.0f);
     bx += static_cast<float>(50 * r() - 25);
-    spawnEffect("Mer_FX_Bubble", bx, by, rot);
+    SpawnBeside(*this, "Mer_FX_Bubble", bx, by, rot);
 }
 
 void Meca_Mer_Submarine::Touched() {
@@ -233,7 +221,7 @@ void Meca_Mer_Paquebot::onFirstFrame() {
 void Meca_Mer_Paquebot::Smoke() {
     if (std::ceil(25 * r()) != 1) return;
     const float rot = static_cast<float>(30 * r() - 15);
-    auto fx = spawnEffect("Mer_FX_Fumee", x() - 80, y() - 400, rot);
+    auto fx = SpawnBeside(*this, "Mer_FX_Fumee", x() - 80, y() - 400, rot);
     eng::DisplayObject* p = parent();
     if (!fx || !p || fx->disposed()) return;
     // Beneath the liner and beneath what is drawn directly beneath it.
@@ -335,7 +323,7 @@ void Meca_Mer_Meduse::Emit() {
     const float rot = static_cast<float>(10 * r() - 5);
     const float bx = x() + static_cast<float>(80 * r() - 40);
     const float by = y() + static_cast<float>(80 * r() - 40);
-    spawnEffect("Mer_FX_Bubble", bx, by, rot);
+    SpawnBeside(*this, "Mer_FX_Bubble", bx, by, rot);
 }
 
 Meca_Mer_Poulpe::Meca_Mer_Poulpe(eng::Engine& e, const eng::Symbol* s) : SeaRiser(e, s, 3, 0.85, 50) {
@@ -348,7 +336,7 @@ void Meca_Mer_Poulpe::Emit() {
         const float rot = static_cast<float>(30 * r() - 15);
         const float iy = y() + static_cast<float>(10 * r() - 5);
         const float ix = x() + static_cast<float>(10 * r() - 5);
-        if (auto fx = spawnEffect("Mer_Poulpe_FX_Encre", ix, iy, rot)) {
+        if (auto fx = SpawnBeside(*this, "Mer_Poulpe_FX_Encre", ix, iy, rot)) {
             fx->setScaleX(scale);
             fx->setScaleY(scale);
         }

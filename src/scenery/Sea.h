@@ -41,8 +41,6 @@ protected:
     void tilt(float rest, float seconds);
     // A new rest depth somewhere in the open water, where the object now swims.
     void newDepth();
-    // Adds an effect on top of this mover's parent; nullptr when it cannot be made.
-    std::shared_ptr<eng::Clip> spawnEffect(const char* kind, float x, float y, float rotation);
 
 private:
     eng::TweenId bob_ = 0, tilt_ = 0;
