@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstring>
 
-#include "engine/DisplayObject.h"
+#include "drawing/Drawn.h"
 
 namespace eng {
 
@@ -37,29 +37,25 @@ std::uint64_t mixBytes(std::uint64_t h, const char* p, std::size_t n) {
 
 enum : std::uint64_t { kDrawing = 0xD1, kText = 0x7E, kChild = 0xC4, kPlaced = 0x9A };
 
-// What `n` and its subtree draw, in its parent's coordinates; false when they draw nothing. The tests
-// mirror the renderer's: a hidden or fully transparent object is skipped with its subtree.
+// What `n` and its subtree draw, in its parent's coordinates; false when they draw nothing.
 bool subtree(const DisplayObject& n, std::uint64_t& out) {
-    if (!n.visible() || n.alpha() <= 0.0f) return false;
+    if (!shownWithSubtree(n)) return false;
     std::uint64_t h = 0;
     bool drawn = false;
-    if (n.kind() == NodeKind::Shape) {
-        if (const SvgInfo* svg = static_cast<const Shape&>(n).svg()) {
-            h = mix(mix(h, kDrawing), reinterpret_cast<std::uintptr_t>(svg));
-            drawn = true;
-        }
-    } else if (n.kind() == NodeKind::Text) {
-        const TextField& tf = static_cast<const TextField&>(n);
-        if (!tf.text().empty()) {
-            const TextSpec& s = tf.spec();
-            h = mix(h, kText);
-            h = mixBytes(h, tf.text().data(), tf.text().size());
-            h = mix(h, static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.size)) | (std::uint64_t{s.color} << 32));
-            h = mix(h, static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.width)) |
-                           (static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.outline)) << 32));
-            h = mix(h, static_cast<std::uint64_t>(s.align) | (std::uint64_t{s.bold} << 8));
-            drawn = true;
-        }
+    const Drawn d = drawnBy(n);
+    if (d.drawing) {
+        h = mix(mix(h, kDrawing), reinterpret_cast<std::uintptr_t>(d.drawing));
+        drawn = true;
+    } else if (d.text && !d.text->text().empty()) {
+        const TextField& tf = *d.text;
+        const TextSpec& s = tf.spec();
+        h = mix(h, kText);
+        h = mixBytes(h, tf.text().data(), tf.text().size());
+        h = mix(h, static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.size)) | (std::uint64_t{s.color} << 32));
+        h = mix(h, static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.width)) |
+                       (static_cast<std::uint64_t>(static_cast<std::uint32_t>(s.outline)) << 32));
+        h = mix(h, static_cast<std::uint64_t>(s.align) | (std::uint64_t{s.bold} << 8));
+        drawn = true;
     }
     for (const auto& c : n.children()) {
         std::uint64_t ch = 0;

@@ -9,6 +9,7 @@
 #include <malloc.h>
 #endif
 
+#include "drawing/Drawn.h"
 #include "platform/SdlHost.h"
 #include "platform/SdlText.h"
 #include "platform/SvgRaster.h"
@@ -149,23 +150,22 @@ float SdlRenderer::rasterScaleFor(const Matrix& m) const {
 }
 
 void SdlRenderer::collect(const DisplayObject& n, const Matrix& parent, float alpha) {
-    if (!n.visible() || n.alpha() <= 0.0f) return;
+    if (!shownWithSubtree(n)) return;
     const Matrix w = parent * n.localMatrix();
     const float a = alpha * n.alpha();
-    if (n.kind() == NodeKind::Shape) {
-        if (const SvgInfo* svg = static_cast<const Shape&>(n).svg()) {
-            const PictureKey key{svg, rasterScaleFor(w)};
-            auto [it, fresh] = pictures_.try_emplace(key);
-            Picture& pic = it->second;
-            if (fresh) {
-                pic.box = svg->viewBox;
-                pending_.push_back(key);
-            }
-            pic.lastUsed = frameNo_;
-            items_.push_back({&pic, nullptr, w, a});
+    const Drawn d = drawnBy(n);
+    if (d.drawing) {
+        const PictureKey key{d.drawing, rasterScaleFor(w)};
+        auto [it, fresh] = pictures_.try_emplace(key);
+        Picture& pic = it->second;
+        if (fresh) {
+            pic.box = d.drawing->viewBox;
+            pending_.push_back(key);
         }
-    } else if (n.kind() == NodeKind::Text) {
-        items_.push_back({nullptr, static_cast<const TextField*>(&n), w, a});
+        pic.lastUsed = frameNo_;
+        items_.push_back({&pic, nullptr, w, a});
+    } else if (d.text) {
+        items_.push_back({nullptr, d.text, w, a});
     }
     for (auto& c : n.children()) collect(*c, w, a);
 }
