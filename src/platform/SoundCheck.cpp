@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <fstream>
+#include "engine/ReadBounded.h"
 
 namespace eng {
 
@@ -79,24 +79,10 @@ Mix_Chunk* decodeSound(std::string_view bytes, std::string* why) {
 }
 
 bool readSoundFile(const std::string& path, std::string& bytes, std::string* why) {
-    std::ifstream in(path, std::ios::binary);
-    bytes.clear();
-    if (!in) {
-        if (why) *why = "cannot be read";
-        return false;
-    }
-    bytes.assign(kMaxSoundBytes + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) {
-        if (why) *why = "cannot be read";
-        return false;
-    }
-    if (bytes.size() > kMaxSoundBytes) {
-        if (why) *why = "is larger than " + std::to_string(kMaxSoundBytes >> 20) + " MiB";
-        return false;
-    }
-    return true;
+    const ReadBoundedStatus st = readBounded(path, kMaxSoundBytes, bytes);
+    if (st == ReadBoundedStatus::Failed && why) *why = "cannot be read";
+    if (st == ReadBoundedStatus::TooBig && why) *why = "is larger than " + std::to_string(kMaxSoundBytes >> 20) + " MiB";
+    return st == ReadBoundedStatus::Ok;
 }
 
 SoundCheck::SoundCheck() {
