@@ -1,3 +1,8 @@
+// src/drawing/, above the tree: the pipeline from a tree to what a renderer draws, with no SDL and no
+// file of its own. What each object draws (Drawn.h), the frame's fingerprint (FrameSignature.h), the
+// packing of rasterised pictures on texture pages (this file), the sampling they are drawn with
+// (Sampling.h) and the cache of text pictures (TextPictures.h). The platform's renderer drives it.
+//
 // Atlas: where rasterised pictures go on shared texture pages, and which of their pixels are worth
 // keeping. It knows nothing of textures: the renderer gives it sizes and gets back page slots, and
 // gives it a picture's pixels and gets back the pieces to keep.

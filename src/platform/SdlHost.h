@@ -1,3 +1,9 @@
+// src/platform/, above the tree and the drawing pipeline: the only code that sees SDL and the host.
+// The window, input and lifecycle (this file), the renderer, the rasteriser of drawings and its disk
+// cache, text, audio, fonts, the files of the data folder (the record, the window's state), signals,
+// the launcher, the frame loop that paces ticks and frames, and the browser's glue (web/). The game
+// above reaches it only through the engine's interfaces, the record and the file helpers.
+//
 // SdlHost: the SDL platform. It opens the window (or an offscreen one for headless runs), turns SDL
 // events into the engine's neutral input and lifecycle calls, and answers the platform services; it
 // owns the renderer (SdlRenderer), the text pictures (SdlText) and the sound output (SdlAudio).
