@@ -9,10 +9,12 @@ namespace eng {
 
 ReadBoundedStatus readBounded(const std::string& path, std::size_t bound, std::string& out) {
     out.clear();
+    // A folder opens as a file on some systems (the browser's among them) and reads as empty.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return ReadBoundedStatus::Failed;
     std::ifstream in(path, std::ios::binary);
     if (!in) return ReadBoundedStatus::Failed;
     // The size the file claims only sizes the first read (a pipe claims none); the bound is what holds.
-    std::error_code ec;
     const std::uintmax_t claimed = std::filesystem::file_size(path, ec);
     const std::size_t first = ec ? std::size_t{64} << 10 : static_cast<std::size_t>(std::min<std::uintmax_t>(claimed, bound));
     out.resize(std::min(first, bound) + 1);

@@ -54,6 +54,9 @@ TEST(ReadBounded, AFileIsReadWholeUpToItsBoundAndRefusedPastIt) {
 }
 
 TEST(ReadBounded, APipeIsReadUpToTheBoundThoughItClaimsNoSize) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the browser build has no threads to write the pipe";
+#endif
     Folder f;
     const std::string pipe = (f.dir / "pipe").string();
     for (const std::size_t bytes : {std::size_t{200'000}, std::size_t{300'001}}) {
