@@ -5,14 +5,12 @@
 
 #include <filesystem>
 
+#include "app/Classes.h"
 #include "AllocationCounter.h"
 
 #include "engine/Engine.h"
-#include "engine/SdlHost.h"
-#include "engine/SvgRaster.h"
-#include "level/LevelClasses.h"
-#include "scenery/SceneryClasses.h"
-#include "shell/Classes.h"
+#include "platform/SdlHost.h"
+#include "platform/SvgRaster.h"
 #include "shell/Game.h"
 #include "shell/SoundControl.h"
 
@@ -29,9 +27,7 @@ struct Shipped {
     Shipped() {
         std::vector<eng::Problem> p;
         e.art().loadFolder(std::string(ZIBOU_BENCH_ASSETS) + "/art", p);
-        RegisterGameClasses(e.registry());
-        RegisterSceneryClasses(e.registry());
-        RegisterLevelClasses(e.registry());
+        RegisterAllClasses(e.registry());
         eng::HostOptions ho;
         ho.headless = true;
         ho.cacheDir = (data / "cache").string();

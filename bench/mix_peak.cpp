@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/SdlAudio.h"
+#include "platform/SdlAudio.h"
 
 int main(int argc, char** argv) {
     const std::string data = argc > 1 ? argv[1] : ZIBOU_BENCH_DATA;

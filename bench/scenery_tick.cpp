@@ -5,6 +5,7 @@
 // clip. Global new and delete are counted for the whole program; only the ticks in the timed loop count.
 #include <benchmark/benchmark.h>
 
+#include "app/Classes.h"
 #include "AllocationCounter.h"
 #include "engine/Engine.h"
 #include "scenery/SceneryClasses.h"

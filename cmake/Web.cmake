@@ -6,7 +6,7 @@
 # for node.
 #
 # The same sources as the desktop's, less the desktop's own services (fontconfig, the launcher, the
-# sleeping loop), with the browser's in src/engine/web and src/app/web instead.
+# sleeping loop), with the browser's in src/platform/web and src/app/web instead.
 
 if(NOT EMSCRIPTEN)
   message(FATAL_ERROR "ZIBOU_WEB needs emscripten: configure with emcmake cmake")
@@ -60,11 +60,11 @@ target_include_directories(zibou_web_json SYSTEM INTERFACE "${nlohmann_dir}")
 # (linked after zibou_warnings, whose -Wpedantic would warn of that again).
 add_library(zibou_web_compat INTERFACE)
 target_compile_options(zibou_web_compat INTERFACE
-  "SHELL:-include ${CMAKE_SOURCE_DIR}/src/engine/web/Libcxx14Compat.h" -Wno-dollar-in-identifier-extension)
+  "SHELL:-include ${CMAKE_SOURCE_DIR}/src/platform/web/Libcxx14Compat.h" -Wno-dollar-in-identifier-extension)
 
-file(GLOB ZIBOU_ENGINE_SOURCES CONFIGURE_DEPENDS src/engine/*.cpp src/engine/web/*.cpp)
+file(GLOB ZIBOU_ENGINE_SOURCES CONFIGURE_DEPENDS src/engine/*.cpp src/drawing/*.cpp src/platform/*.cpp src/platform/web/*.cpp)
 list(REMOVE_ITEM ZIBOU_ENGINE_SOURCES
-     "${CMAKE_SOURCE_DIR}/src/engine/FontsFontconfig.cpp" "${CMAKE_SOURCE_DIR}/src/engine/LaunchBrowser.cpp")
+     "${CMAKE_SOURCE_DIR}/src/platform/FontsFontconfig.cpp" "${CMAKE_SOURCE_DIR}/src/platform/LaunchBrowser.cpp")
 add_library(zibou_engine STATIC ${ZIBOU_ENGINE_SOURCES})
 target_include_directories(zibou_engine PUBLIC src)
 target_link_libraries(zibou_engine PUBLIC zibou_web_json zibou_warnings zibou_web_compat zibou_web_sdl PRIVATE zibou_web_pugixml)
@@ -74,7 +74,7 @@ include(cmake/GameLibraries.cmake)
 # What every module links with: the runtime functions SDL's scripts need (runtime_keep.js); memory
 # grows with the levels' textures.
 set(ZIBOU_WEB_LINK_OPTIONS
-  "--js-library=${CMAKE_SOURCE_DIR}/src/engine/web/runtime_keep.js"
+  "--js-library=${CMAKE_SOURCE_DIR}/src/platform/web/runtime_keep.js"
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['zibou_web_keep']"
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB -sFORCE_FILESYSTEM=1)
 

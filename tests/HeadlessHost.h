@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/SdlHost.h"
+#include "platform/SdlHost.h"
 
 struct HeadlessHost {
     eng::Engine e;

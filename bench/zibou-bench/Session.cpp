@@ -1,12 +1,10 @@
+#include "app/Classes.h"
 #include "Session.h"
 
 #include <SDL.h>
 
 #include <vector>
 
-#include "level/LevelClasses.h"
-#include "scenery/SceneryClasses.h"
-#include "shell/Classes.h"
 #include "shell/SoundControl.h"
 
 namespace bench {
@@ -28,9 +26,7 @@ SDL_Renderer* findRenderer() {
 Session::Session(const SessionOptions& o) {
     std::vector<eng::Problem> problems;
     engine_.art().loadFolder(o.assets + "/art", problems);
-    RegisterGameClasses(engine_.registry());
-    RegisterSceneryClasses(engine_.registry());
-    RegisterLevelClasses(engine_.registry());
+    RegisterAllClasses(engine_.registry());
     engine_.random().seed(o.seed);
     eng::HostOptions ho;
     ho.headless = !o.window;

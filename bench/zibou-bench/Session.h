@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "engine/SdlHost.h"
-#include "engine/SvgRaster.h"
+#include "platform/SdlHost.h"
+#include "platform/SvgRaster.h"
 #include "shell/Game.h"
 
 struct SDL_Renderer;

@@ -24,7 +24,7 @@
 #include "SdlCounts.h"
 #include "Session.h"
 #include "Spawn.h"
-#include "engine/FrameLoop.h"
+#include "platform/FrameLoop.h"
 
 namespace fs = std::filesystem;
 

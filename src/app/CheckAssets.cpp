@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <set>
 
-#include "engine/SdlText.h"
-#include "engine/SoundCheck.h"
+#include "platform/SdlText.h"
+#include "platform/SoundCheck.h"
 #include "engine/Strings.h"
 #include "level/LevelCheck.h"
-#include "shell/Classes.h"
+#include "shell/AssetRules.h"
 #include "shell/SoundControl.h"
 
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 #include "app/PlayLoop.h"
 
-#include "engine/FrameLoop.h"
-#include "engine/SdlHost.h"
+#include "platform/FrameLoop.h"
+#include "platform/SdlHost.h"
 
 void runPlayLoop(eng::Engine& engine, eng::SdlHost& host, Game&, bool (*stopAsked)()) {
     // Out of sight the game only waits for the window to come back; the timeout is how soon a stop

@@ -5,18 +5,17 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/Classes.h"
 #include "app/CheckAssets.h"
 #include "app/Options.h"
 #include "app/PlayLoop.h"
 #include "app/Script.h"
 #include "engine/Engine.h"
-#include "engine/SdlHost.h"
-#include "engine/SdlText.h"
-#include "engine/StopSignals.h"
-#include "engine/SvgRaster.h"
-#include "level/LevelClasses.h"
-#include "scenery/SceneryClasses.h"
-#include "shell/Classes.h"
+#include "engine/ReadBounded.h"
+#include "platform/SdlHost.h"
+#include "platform/SdlText.h"
+#include "platform/StopSignals.h"
+#include "platform/SvgRaster.h"
 #include "shell/Game.h"
 #include "shell/SoundControl.h"
 
@@ -64,13 +63,9 @@ bool readScript(const std::string& path, std::string& text, std::string& err) {
     std::error_code ec;
     const std::string shown = quoteShort(path, 200);
     if (fs::is_directory(path, ec)) return err = "script " + shown + " is a folder, not a file", false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return err = "cannot read script " + shown, false;
-    text.resize(kMaxScriptBytes + 1);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) return err = "cannot read script " + shown, false;
-    if (text.size() > kMaxScriptBytes) return err = "script " + shown + " is over 4 MiB, too big for a script", false;
+    const eng::ReadBoundedStatus st = eng::readBounded(path, kMaxScriptBytes, text);
+    if (st == eng::ReadBoundedStatus::Failed) return err = "cannot read script " + shown, false;
+    if (st == eng::ReadBoundedStatus::TooBig) return err = "script " + shown + " is over 4 MiB, too big for a script", false;
     return true;
 }
 
@@ -123,9 +118,7 @@ int main(int argc, char** argv) {
 #endif
     std::vector<eng::Problem> artProblems;
     engine.art().loadFolder(assets + "/art", artProblems, opt.checkAssets ? "" : sounds + "/art.bin");
-    RegisterGameClasses(engine.registry());
-    RegisterSceneryClasses(engine.registry());
-    RegisterLevelClasses(engine.registry());
+    RegisterAllClasses(engine.registry());
 
     if (opt.checkAssets) {
         CheckResult r = checkAssets(engine, sounds);

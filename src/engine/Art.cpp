@@ -12,29 +12,12 @@
 #include <set>
 #include <unordered_map>
 
+#include "engine/ReadBounded.h"
+
 namespace eng {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-namespace {
-
-// Reads a whole file of at most `bound` bytes; false when it cannot be read or is larger.
-bool readBounded(const fs::path& p, std::string& out, std::size_t bound = artlimits::kMaxFileBytes) {
-    std::error_code ec;
-    const std::uintmax_t size = fs::file_size(p, ec);
-    if (ec || size > bound) return false;
-    std::ifstream in(p, std::ios::binary);
-    if (!in) return false;
-    // Never more than the size seen above, even if the file grows meanwhile.
-    out.resize(static_cast<std::size_t>(size));
-    in.read(out.data(), static_cast<std::streamsize>(out.size()));
-    if (in.bad()) return false;
-    out.resize(static_cast<std::size_t>(in.gcount()));
-    return true;
-}
-
-}  // namespace
 
 Keyframe Layer::sample(int frame) const {
     if (keys.empty()) return {};
@@ -689,7 +672,7 @@ void ArtLibrary::loadFolder(const std::string& root, std::vector<Problem>& probl
     sources_.reserve(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::string name = fs::relative(files[i], root, ec).generic_string();
-        readable[i] = readBounded(files[i], texts[i]);
+        readable[i] = readBounded(files[i].string(), lim::kMaxFileBytes, texts[i]) == ReadBoundedStatus::Ok;
         // An unreadable file gets a size no readable one has, so a compiled set never stands in for it.
         sources_.push_back({name, readable[i] ? texts[i].size() : UINT64_MAX, readable[i] ? contentHash(texts[i]) : 0});
     }
@@ -712,7 +695,7 @@ bool ArtLibrary::loadCompiledFile(const std::string& path, std::vector<Problem>&
         problems.push_back({path, "", "compiled art not found" + fallback});
         return false;
     }
-    if (!readBounded(path, bytes, lim::kMaxCompiledBytes)) {
+    if (readBounded(path, lim::kMaxCompiledBytes, bytes) != ReadBoundedStatus::Ok) {
         problems.push_back({path, "", "compiled art cannot be read, or is larger than " + std::to_string(lim::kMaxCompiledBytes) +
                                           " bytes" + fallback});
         return false;
@@ -788,7 +771,7 @@ const SvgInfo* ArtLibrary::svg(const std::string& path, std::vector<Problem>* pr
     const fs::path file = fs::path(root_) / path;
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return store(std::move(info), "drawing not found", problems);
-    if (!readBounded(file, info->text))
+    if (readBounded(file.string(), lim::kMaxFileBytes, info->text) != ReadBoundedStatus::Ok)
         return store(std::move(info), "drawing cannot be read, or is larger than " + std::to_string(lim::kMaxFileBytes) + " bytes",
                      problems);
     std::string why;

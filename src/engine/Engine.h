@@ -1,3 +1,9 @@
+// src/engine/, the bottom layer: the display tree and its time. Display objects, timeline clips and
+// the symbol library they are built from (Art.h), input dispatch, the frame queue, tweens and timers,
+// the virtual clock, the random source, string tables, the class registry and the trace. It sees no
+// SDL; it reads the art and string tables it is pointed at and writes only the trace a run asks for;
+// it knows nothing of the game, and the interfaces the platform fills in (Services.h) are its way out.
+//
 // Engine: the context every display object reaches through engine(). It owns the display tree's root,
 // the art, the class registry, the scheduler, the random source, the input dispatcher state, the
 // string table, the frame queue and the trace, and it runs one tick in a fixed order of phases

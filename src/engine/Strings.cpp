@@ -1,9 +1,9 @@
 #include "engine/Strings.h"
 
-#include <fstream>
 #include <pugixml.hpp>
 
 #include "engine/DisplayObject.h"
+#include "engine/ReadBounded.h"
 
 namespace eng {
 
@@ -26,13 +26,9 @@ bool StringTable::loadXliff(const std::string& xml) {
 }
 
 bool StringTable::loadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
     // A table of a few hundred texts is tens of kilobytes; anything over the bound is not a table.
-    std::string text(kMaxTableBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() > kMaxTableBytes) return false;
+    std::string text;
+    if (readBounded(path, kMaxTableBytes, text) != ReadBoundedStatus::Ok) return false;
     return loadXliff(text);
 }
 

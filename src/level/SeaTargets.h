@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "mechanics/Sea.h"
+#include "scenery/Sea.h"
 #include "mechanics/TouchBehaviours.h"
 
 struct SeaTarget {

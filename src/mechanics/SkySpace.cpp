@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Registry.h"
+#include "mechanics/Spawn.h"
 #include "shell/SoundControl.h"
 
 namespace {
@@ -116,16 +117,6 @@ void run(Clip& c, const KindFrame& k) {
 // x < lo: hi; x > hi: lo.
 float wrap(float v, float lo, float hi) { return v < lo ? hi : v > hi ? lo : v; }
 
-std::shared_ptr<Clip> spawnOnTop(Clip& self, const char* kind, float x, float y) {
-    eng::DisplayObject* parent = self.parent();
-    if (!parent) return nullptr;
-    auto fx = self.engine().create(kind);
-    if (!fx) return nullptr;
-    fx->setPosition(x, y);
-    parent->addChild(fx);
-    return fx;
-}
-
 }  // namespace
 
 void AttachKindFrames(Clip& c) {
@@ -179,7 +170,7 @@ void Meca_Sky_Bird::Touched() {
     for (int i = 0; i < 3; ++i) {
         const float fx = x() + static_cast<float>(20 * rnd(e) - 10);
         const float fy = y() + static_cast<float>(20 * rnd(e) - 10);
-        if (auto f = spawnOnTop(*this, puff, fx, fy)) f->setRotation(static_cast<float>(360 * rnd(e)));
+        if (auto f = SpawnBeside(*this, puff, fx, fy)) f->setRotation(static_cast<float>(360 * rnd(e)));
     }
 }
 
@@ -357,7 +348,7 @@ void Meca_Space_Asteroid::Touched() {
     for (int i = 0; fragment && i < 2; ++i) {
         const float fx = x() + static_cast<float>(50 * rnd(e) - 25);
         const float fy = y() + static_cast<float>(50 * rnd(e) - 25);
-        if (auto f = spawnOnTop(*this, fragment, fx, fy)) {
+        if (auto f = SpawnBeside(*this, fragment, fx, fy)) {
             f->setRotation(static_cast<float>(360 * rnd(e)));
             if (auto* a = dynamic_cast<Meca_Space_Asteroid*>(f.get())) a->SetSpeed(15, 15, 10);
         }
@@ -365,14 +356,14 @@ void Meca_Space_Asteroid::Touched() {
     for (int i = 0; i < debris; ++i) {
         const float dx = x() + static_cast<float>(spread * rnd(e) - spread / 2);
         const float dy = y() + static_cast<float>(spread * rnd(e) - spread / 2);
-        if (auto d = spawnOnTop(*this, "FX_Asteroide_Debris", dx, dy)) {
+        if (auto d = SpawnBeside(*this, "FX_Asteroide_Debris", dx, dy)) {
             const float s = static_cast<float>(rnd(e) / 2 + 0.75);
             d->setScaleX(s);
             d->setScaleY(s);
             d->setRotation(static_cast<float>(360 * rnd(e)));
         }
     }
-    if (auto l = spawnOnTop(*this, "Space_FX_Line_Grp", x(), y())) l->setRotation(static_cast<float>(360 * rnd(e)));
+    if (auto l = SpawnBeside(*this, "Space_FX_Line_Grp", x(), y())) l->setRotation(static_cast<float>(360 * rnd(e)));
 }
 
 void RegisterSkySpaceClasses(eng::Registry& r) {

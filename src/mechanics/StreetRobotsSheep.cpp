@@ -9,7 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Registry.h"
 #include "mechanics/Wobble.h"
-#include "shell/Classes.h"
+#include "shell/AssetRules.h"
 #include "shell/SoundControl.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "menus/LanguageFrames.h"
 #include "menus/ParentalControl.h"
 #include "menus/PopUps.h"
-#include "shell/Classes.h"
+#include "shell/AssetRules.h"
 #include "shell/Game.h"
 #include "shell/SoundControl.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "menus/LanguageFrames.h"
-#include "shell/Classes.h"
+#include "shell/AssetRules.h"
 #include "shell/Game.h"
 #include "shell/SoundControl.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/SafeFile.h"
+#include "platform/SafeFile.h"
 #include "menus/BT.h"
 
 namespace eng {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/Engine.h"
-#include "shell/Classes.h"
+#include "shell/AssetRules.h"
 #include "shell/Game.h"
 #include "shell/SoundControl.h"
 

@@ -12,15 +12,14 @@
 
 #include "engine/Clip.h"
 #include "engine/Scheduler.h"
+#include "shell/GrownUpGate.h"
 
-class ParentalControl : public eng::Clip {
+class ParentalControl : public eng::Clip, public GrownUpGate {
 public:
     ParentalControl(eng::Engine& e, const eng::Symbol* s);
 
     static constexpr double kHoldMs = 1000;
     static constexpr std::size_t kMaxDigits = 3;
-    // What a right answer opens.
-    static constexpr const char* kOpensOptions = "MenuOptions";
 
     // The drawn question, its right answer, and the digits typed so far.
     std::string Question;
@@ -28,7 +27,6 @@ public:
     std::string Typed;
     bool TimeOK = false;
     bool success = false;
-    std::string ParentalControlActionType;
     eng::TimerId TheTimer = 0;
 
     // Draws the question and fills its text.

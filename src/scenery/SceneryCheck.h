@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "scenery/KindProgram.h"
-#include "shell/Classes.h"
+#include "shell/AssetRules.h"
 
 namespace scenery {
 

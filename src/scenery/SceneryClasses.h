@@ -1,5 +1,5 @@
-// Registers the touch behaviours and every scenery kind, so the art and the scenes create them by name,
-// and hands the kinds' needs to the asset checker.
+// How a scenery kind becomes a class that the registry creates by name. Which kinds the game has is
+// its composition, in src/app/Classes.cpp.
 #pragma once
 
 #include <memory>
@@ -10,9 +10,9 @@ namespace eng {
 class Registry;
 }
 
-void RegisterSceneryClasses(eng::Registry& r);
-
 namespace scenery {
+// Registers a kind under each of its names, all sharing one compiled program.
+void RegisterProgram(eng::Registry& r, const SceneryKind& kind, std::shared_ptr<const KindProgram> p);
 // Registers one kind outside the catalogue (a fixture, a mover's sub-kind) under each of its names.
 std::shared_ptr<const KindProgram> RegisterKind(eng::Registry& r, const SceneryKind& kind);
 }  // namespace scenery

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "menus/ParentalControl.h"
+#include "shell/GrownUpGate.h"
 #include "shell/SoundControl.h"
 #include "shell/Refreshable.h"
 #include "shell/Transitions.h"
@@ -398,11 +398,11 @@ void Game::KeyDownFromMenu(eng::KeyEvent& k) {
 void Game::AskGrownUp(const std::string& then) {
     LoadPopUp("ParentalControl");
     eng::DisplayObject* p = ContainerPopUp->numChildren() ? ContainerPopUp->childAt(0) : nullptr;
-    if (auto* gate = dynamic_cast<ParentalControl*>(p)) gate->ParentalControlActionType = then;
+    if (auto* gate = dynamic_cast<GrownUpGate*>(p)) gate->ParentalControlActionType = then;
 }
 
 void Game::GrownUpPassed(const std::string& then) {
-    if (then == ParentalControl::kOpensOptions) LoadMenuOptions();
+    if (then == GrownUpGate::kOpensOptions) LoadMenuOptions();
     else if (then == kThenQuit) LoadPopUp("PopUpQuit");
     else if (then == kThenWindowed) engine().platform().setFullscreen(false);
     else if (then == kThenWakeUp) ResetPlayTime();

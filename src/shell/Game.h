@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/Clip.h"
-#include "engine/Store.h"
+#include "platform/Store.h"
 
 namespace eng {
 class Engine;

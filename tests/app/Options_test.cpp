@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Options.h"
-#include "engine/SdlHost.h"
+#include "platform/SdlHost.h"
 
 TEST(Options, EachQualityNameDrawsAtItsOwnScale) {
     const std::pair<std::vector<std::string>, float> cases[] = {

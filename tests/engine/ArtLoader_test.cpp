@@ -12,7 +12,7 @@
 #include "engine/Art.h"
 #include "engine/Clip.h"
 #include "engine/Engine.h"
-#include "engine/SvgRaster.h"
+#include "platform/SvgRaster.h"
 
 namespace {
 

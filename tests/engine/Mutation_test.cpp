@@ -5,7 +5,7 @@
 #include <random>
 
 #include "engine/Art.h"
-#include "engine/Store.h"
+#include "platform/Store.h"
 #include "engine/Strings.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/SvgRaster.h"
+#include "platform/SvgRaster.h"
 
 namespace {
 

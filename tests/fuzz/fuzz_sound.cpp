@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/SoundCheck.h"
+#include "platform/SoundCheck.h"
 
 namespace {
 const eng::SoundCheck* gCheck = nullptr;

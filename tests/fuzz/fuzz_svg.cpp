@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/Art.h"
-#include "engine/SvgRaster.h"
+#include "platform/SvgRaster.h"
 
 // SDL_image's SVG reader keeps a small allocation of some documents it reads as empty, however the
 // game's reader bounds them: a fault of the library, not of ours, which would stop the fuzzing at

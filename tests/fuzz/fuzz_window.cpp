@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/WindowState.h"
+#include "platform/WindowState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const eng::WindowState s = eng::parseWindowState(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "level/Level16.h"
+#include "app/Classes.h"
 #include "shell/GameWorld.h"
 
 namespace {

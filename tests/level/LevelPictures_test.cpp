@@ -3,10 +3,8 @@
 // before shows in it.
 #include <gtest/gtest.h>
 
-#include "engine/RenderStage.h"
-#include "level/LevelClasses.h"
-#include "scenery/SceneryClasses.h"
-#include "shell/Classes.h"
+#include "app/Classes.h"
+#include "platform/RenderStage.h"
 
 namespace {
 
@@ -14,9 +12,7 @@ struct ShippedStage : Stage {
     std::vector<eng::Problem> problems;
     ShippedStage() {
         e.art().loadFolder(std::string(ZIBOU_SOURCE_DIR) + "/assets/art", problems);
-        RegisterGameClasses(e.registry());
-        RegisterSceneryClasses(e.registry());
-        RegisterLevelClasses(e.registry());
+        RegisterAllClasses(e.registry());
     }
     // Level n as a new screen, played for two seconds from the same draws, then drawn; drawn at
     // every tick meanwhile, or first drawn at the end.

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <map>
 
-#include "engine/Store.h"
+#include "platform/Store.h"
 #include "level/Level.h"
 #include "shell/GameWorld.h"
 

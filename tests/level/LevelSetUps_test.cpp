@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/Classes.h"
 #include "level/Level.h"
-#include "level/LevelClasses.h"
 #include "mechanics/TouchBehaviours.h"
 #include "scenery/ShippedArtWorld.h"
 

@@ -2,7 +2,7 @@
 // write their slot on their action frame.
 #include <gtest/gtest.h>
 
-#include "engine/Store.h"
+#include "platform/Store.h"
 #include "shell/GameWorld.h"
 
 namespace {

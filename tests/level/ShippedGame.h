@@ -1,7 +1,7 @@
 // A running game over the shipped art, started in a level, with the painted-pixel hit test of play.
 #pragma once
 
-#include "engine/SvgRaster.h"
+#include "platform/SvgRaster.h"
 #include "shell/GameWorld.h"
 
 struct ShippedGame : GameWorld {

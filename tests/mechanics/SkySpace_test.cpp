@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "level/LevelClasses.h"
+#include "app/Classes.h"
 #include "level/SkyLevel.h"
 #include "level/ZibouLevels.h"
 #include "mechanics/SkySpace.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "level/LevelClasses.h"
+#include "app/Classes.h"
 #include "level/StreetRobotsSheepLevels.h"
 #include "mechanics/StreetRobotsSheep.h"
 #include "scenery/ShippedArtWorld.h"

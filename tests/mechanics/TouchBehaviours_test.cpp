@@ -3,9 +3,9 @@
 // own frames and stops, with no frame actions.
 #include <gtest/gtest.h>
 
+#include "app/Classes.h"
 #include "TestWorld.h"
 #include "mechanics/TouchBehaviours.h"
-#include "scenery/SceneryClasses.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <set>
 
-#include "level/LevelClasses.h"
+#include "app/Classes.h"
 #include "level/VehicleLevels.h"
 #include "mechanics/Vehicles.h"
 #include "scenery/ShippedArtWorld.h"

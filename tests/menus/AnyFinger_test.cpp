@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
+#include "app/Classes.h"
 #include "TestWorld.h"
-#include "shell/Classes.h"
 #include "shell/HomeButton.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "menus/MenuOptions.h"
+#include "app/Classes.h"
 #include "shell/GameWorld.h"
 
 namespace {

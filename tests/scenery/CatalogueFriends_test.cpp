@@ -8,7 +8,7 @@
 #include <set>
 
 #include "ShippedArtWorld.h"
-#include "engine/SvgRaster.h"
+#include "platform/SvgRaster.h"
 #include "scenery/SceneryTables.h"
 
 using namespace scenery;

@@ -5,7 +5,7 @@
 #include "mechanics/Vehicles.h"
 
 #include "ShippedArtWorld.h"
-#include "engine/SvgRaster.h"
+#include "platform/SvgRaster.h"
 #include "scenery/SceneryTables.h"
 
 using namespace scenery;

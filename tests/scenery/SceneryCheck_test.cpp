@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <set>
 
+#include "app/Classes.h"
 #include "engine/Engine.h"
 #include "scenery/SceneryCheck.h"
-#include "scenery/SceneryClasses.h"
 
 using namespace scenery;
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Classes.h"
 #include "TestWorld.h"
 #include "scenery/Interpreter.h"
 #include "scenery/SceneryClasses.h"

@@ -6,10 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/Classes.h"
 #include "TestWorld.h"
-#include "level/LevelClasses.h"
-#include "scenery/SceneryClasses.h"
-#include "shell/Classes.h"
 #include "shell/Game.h"
 
 struct FakePlatform : eng::PlatformServices {
@@ -64,9 +62,7 @@ struct GameWorld {
     void start(const std::string& dataDir, const std::string& language = "en", int startLevel = 0) {
         platform.language = language;
         w.e.setPlatform(&platform);
-        RegisterGameClasses(w.e.registry());
-        RegisterSceneryClasses(w.e.registry());
-        RegisterLevelClasses(w.e.registry());
+        RegisterAllClasses(w.e.registry());
         Game::Config cfg{dataDir, "", quality};
         cfg.kiosk = kiosk;
         cfg.childLockAvailable = childLockAvailable;

@@ -1,8 +1,8 @@
 // The home button leaves the level only for a finger held on the house for a whole second.
 #include <gtest/gtest.h>
 
+#include "app/Classes.h"
 #include "TestWorld.h"
-#include "shell/Classes.h"
 #include "shell/HomeButton.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <random>
 
-#include "engine/Store.h"
+#include "platform/Store.h"
 #include "shell/GameWorld.h"
 
 namespace {

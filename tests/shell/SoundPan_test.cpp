@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "TestWorld.h"
-#include "engine/SdlAudio.h"
+#include "platform/SdlAudio.h"
 
 namespace {
 

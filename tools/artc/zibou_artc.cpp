@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Art.h"
-#include "engine/SafeFile.h"
+#include "platform/SafeFile.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

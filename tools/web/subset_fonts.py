@@ -5,7 +5,7 @@ the product sign for counters and sums (and in the Japanese face all the kana, s
 by code is drawn too). The game then carries a megabyte or two of fonts instead of tens.
 
 The faces are found on the build machine through fontconfig (fc-match); the output names are the
-ones src/engine/FontFolder.cpp maps the families to.
+ones src/platform/FontFolder.cpp maps the families to.
 
 The web build drops the hinting (the browser's pages are small); the desktop build keeps it
 (--keep-hinting), so that its texts look as they do with the system's own faces.

@@ -2,13 +2,12 @@
 // rests while the tab is hidden), and each call runs the same pass as the desktop's loop. Two things
 // only a browser needs:
 // - A hidden tab is a deactivated game, silent, and a shown one is activated again, at the moment the
-//   page hides or shows it: a hidden tab gets no frame in which the event queue would be read.
+//   page hides or shows it (platform/web/TabVisibility.cpp).
 // - The browser's back gesture is the back key (the page keeps a history entry to catch it), and a
 //   game that quits hands back to the page, which leaves to the previous page.
 // - A level is entered only once its data has arrived: a transition into a level whose data the page
 //   is still fetching waits (the page fetches that level first and shows its loading bar), while the
 //   screen beneath plays on and its buttons still lead elsewhere.
-#include <SDL.h>
 #include <emscripten.h>
 
 #include <memory>
@@ -16,8 +15,9 @@
 #include "app/PlayLoop.h"
 #include "app/web/PageHooks.h"
 #include "engine/Engine.h"
-#include "engine/FrameLoop.h"
-#include "engine/SdlHost.h"
+#include "platform/FrameLoop.h"
+#include "platform/SdlHost.h"
+#include "platform/web/TabVisibility.h"
 #include "shell/Game.h"
 
 namespace {
@@ -37,16 +37,6 @@ BrowserLoop gLoop;
 // Asked with 0, the page stops showing a level's loading: nothing waits for one any more.
 bool levelDataReady(int n) {
     return EM_ASM_INT({ return Module.zibouLevelReady ? (Module.zibouLevelReady($0) ? 1 : 0) : 1; }, n) != 0;
-}
-
-// Hidden and shown are acted on as they happen and taken out of the queue: left in it, the hidden
-// event would reach the host's own handling only after the tab came back, and silence the game again.
-int onWindowEvent(void*, SDL_Event* e) {
-    if (e->type != SDL_WINDOWEVENT || !gLoop.engine) return 1;
-    if (e->window.event == SDL_WINDOWEVENT_HIDDEN) gLoop.host->deactivate();
-    else if (e->window.event == SDL_WINDOWEVENT_SHOWN) gLoop.engine->activate();
-    else return 1;
-    return 0;
 }
 
 void pass() {
@@ -81,7 +71,7 @@ void runPlayLoop(eng::Engine& engine, eng::SdlHost& host, Game& game, bool (*sto
     setPageHooksEngine(&engine);
     game.LevelDataReady = levelDataReady;
     gLoop.loop = std::make_unique<eng::FrameLoop>(engine, host, eng::realTimeMs());
-    SDL_SetEventFilter(onWindowEvent, nullptr);
+    eng::followTabVisibility(engine, host);
     EM_ASM({ if (Module.zibouStarted) Module.zibouStarted(); });
     // Called back at the display's rate; the frame loop ticks at the game's own 30 a second. The
     // call never returns, and what main holds on its stack stays alive for the callbacks.
