@@ -80,7 +80,7 @@ def used_characters(assets):
     for t in texts:
         chars.update(t)
     # The shaper draws some characters as others: canonical decompositions, and Thai and Lao AM as
-    # NIKHAHIT and AA (src/engine/TextPictures.cpp checks the same pairs), so those are kept too.
+    # NIKHAHIT and AA (src/drawing/TextPictures.cpp checks the same pairs), so those are kept too.
     for c in list(chars):
         chars.update(shaped_parts(c))
     # Controls are never drawn; a newline or tab in a string is layout.
