@@ -152,12 +152,6 @@ DisplayObject* Engine::hitTest(float x, float y) const {
 
 namespace {
 
-bool within(const DisplayObject* n, const DisplayObject* o) {
-    for (; n; n = n->parent())
-        if (n == o) return true;
-    return false;
-}
-
 void collectReaching(DisplayObject* n, std::vector<DisplayObject*>& out) {
     if (!n->visible()) return;
     if (n->touchReach > 0 && n->mouseEnabled && n->hasListeners(EventType::TouchBegin)) out.push_back(n);
@@ -183,7 +177,7 @@ DisplayObject* Engine::touchTarget(float x, float y) const {
     reaching_.clear();
     collectReaching(root_.get(), reaching_);
     reaching_.erase(std::remove_if(reaching_.begin(), reaching_.end(),
-                                   [&](const DisplayObject* o) { return answers && !within(o, answers); }),
+                                   [&](const DisplayObject* o) { return answers && !answers->contains(o); }),
                     reaching_.end());
     if (reaching_.empty()) return hit;
     // Rings of points around the finger, nearest first: the first that reaches a forgiving object's
@@ -198,7 +192,7 @@ DisplayObject* Engine::touchTarget(float x, float y) const {
             DisplayObject* h = hitTest(x + r * std::cos(a), y + r * std::sin(a));
             if (!h) continue;
             for (DisplayObject* o : reaching_)
-                if (r <= o->touchReach && within(h, o)) return h;
+                if (r <= o->touchReach && o->contains(h)) return h;
         }
     }
     return hit;
