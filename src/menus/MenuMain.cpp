@@ -1,8 +1,8 @@
 #include "menus/MenuMain.h"
 
 #include "engine/Engine.h"
-#include "menus/ParentalControl.h"
 #include "shell/Game.h"
+#include "shell/GrownUpGate.h"
 #include "shell/SoundControl.h"
 
 namespace {
@@ -60,9 +60,7 @@ void Bt_Options::Pressed() {
     if (!g) return;
     // The options erase all progress and change the language: a child who cannot read must not get
     // there in a tap, so the way leads through the parental gate.
-    g->LoadPopUp("ParentalControl");
-    eng::DisplayObject* p = g->ContainerPopUp->numChildren() ? g->ContainerPopUp->childAt(0) : nullptr;
-    if (auto* gate = dynamic_cast<ParentalControl*>(p)) gate->ParentalControlActionType = ParentalControl::kOpensOptions;
+    g->AskGrownUp(GrownUpGate::kOpensOptions);
 }
 
 void Bt_BackToMenuMain::Pressed() {
