@@ -78,6 +78,12 @@ bool nextNumber(const char*& p, const char* end, double& out) {
     return true;
 }
 
+// Whether `text` starts with a positive, finite number (a size, a radius), read into `out`.
+bool positiveNumber(std::string_view text, double& out) {
+    const char* p = text.data();
+    return nextNumber(p, p + text.size(), out) && out > 0 && std::isfinite(out);
+}
+
 }  // namespace
 
 namespace {
@@ -143,10 +149,8 @@ std::string gradientFault(const pugi::xml_node& n) {
     for (const char* a : {"gradientTransform", "href", "xlink:href", "fx", "fy", "fr"})
         if (n.attribute(a)) return std::string("drawing's gradient takes ") + a + ", which the game does not draw";
     if (name == "radialGradient") {
-        const std::string_view r = n.attribute("r").value();
-        const char* p = r.data();
         double d = 0;
-        if (n.attribute("r") && (!nextNumber(p, p + r.size(), d) || !(d > 0) || !std::isfinite(d)))
+        if (n.attribute("r") && !positiveNumber(n.attribute("r").value(), d))
             return "drawing's radial gradient has no positive radius";
     }
     return {};
@@ -168,9 +172,7 @@ bool parseViewBox(const std::string& text, Rect& out, std::string* why, std::str
     double sides[2] = {0, 0};
     for (int i = 0; i < 2; ++i) {
         const char* side = i ? "height" : "width";
-        const std::string_view size = root.attribute(side).value();
-        const char* p = size.data();
-        if (root.attribute(side) && (!nextNumber(p, p + size.size(), sides[i]) || !(sides[i] > 0) || !std::isfinite(sides[i])))
+        if (root.attribute(side) && !positiveNumber(root.attribute(side).value(), sides[i]))
             return failWith(why, std::string("drawing's ") + side + " is not a size");
     }
     const pugi::xml_attribute vb = root.attribute("viewBox");

@@ -157,7 +157,7 @@ bool DisplayObject::onStage() const {
     if (disposed_) return false;
     const DisplayObject* n = this;
     while (n->parent_) n = n->parent_;
-    return n == engine_->root() && !disposed_;
+    return n == engine_->root();
 }
 
 bool DisplayObject::contains(const DisplayObject* o) const {
