@@ -2,21 +2,19 @@
 // Entry 0 holds the settings (reserved flag, Zibou count, quality, language, then the parents'
 // settings and the play time counted so far), entries 1 to 15 four flags per level and entry 16 the
 // bonus level's five flags. Every writer, the reset included, flushes at once.
-#include <array>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
 
 #include "engine/Engine.h"
 #include "shell/Game.h"
+#include "shell/Languages.h"
 #include "shell/SoundControl.h"
 
 using eng::Value;
 
 namespace {
-
-const std::array<const char*, 14> kCodes = {"de", "en", "es", "fr", "it", "ja", "ko", "zh-CN",
-                                            "hi", "ms", "nl", "pt", "ru", "thai"};
 
 // Entry 0 had four slots before the parents' settings came; a record of that shape is read as it is,
 // the new slots taking their reset values.
@@ -65,9 +63,7 @@ bool slotTypeOk(std::size_t entry, std::size_t slot, const Value& v) {
 }  // namespace
 
 bool Game::IsLanguageCode(std::string_view code) {
-    for (const char* c : kCodes)
-        if (code == c) return true;
-    return false;
+    return std::find(kLanguageCodes.begin(), kLanguageCodes.end(), code) != kLanguageCodes.end();
 }
 
 Value::List* Game::record() {
