@@ -377,7 +377,6 @@ void Game::GameDeactivate() {
     shown_ = false;
     // Going to the background is often the last moment of a run: the time is kept with when it was.
     if (LoadPlayTime() > 0) savePlayTime();
-    engine().setVolume(0.0f);
 }
 
 void Game::KeyDownFromMenu(eng::KeyEvent& k) {
