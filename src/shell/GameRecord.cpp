@@ -38,9 +38,12 @@ bool isCount(const Value& v) {
     return v.isNumber() && std::isfinite(d) && std::trunc(d) == d && d >= 0 && d <= 9007199254740992.0;
 }
 
+// The play time limits the parents can choose, in minutes; 0 is none.
+bool isMinuteChoice(int m) { return m == 0 || m == 10 || m == 20 || m == 30; }
+
 bool isMinutes(const Value& v) {
     const std::optional<int> m = toInt(v);
-    return m && (*m == 0 || *m == 10 || *m == 20 || *m == 30);
+    return m && isMinuteChoice(*m);
 }
 
 bool slotTypeOk(std::size_t entry, std::size_t slot, const Value& v) {
@@ -281,7 +284,7 @@ void Game::SavePositionalSound(bool on) {
 }
 
 void Game::SavePlayTime(int minutes) {
-    if (minutes != 10 && minutes != 20 && minutes != 30) minutes = 0;
+    if (!isMinuteChoice(minutes)) minutes = 0;
     // A new choice starts a new stretch of play.
     playedMs_ = 0;
     unsavedMs_ = 0;
