@@ -38,8 +38,9 @@ bool isCount(const Value& v) {
     return v.isNumber() && std::isfinite(d) && std::trunc(d) == d && d >= 0 && d <= 9007199254740992.0;
 }
 
-// The play time limits the parents can choose, in minutes; 0 is none.
-bool isMinuteChoice(int m) { return m == 0 || m == 10 || m == 20 || m == 30; }
+bool isMinuteChoice(int m) {
+    return std::find(Game::kPlayTimeChoices.begin(), Game::kPlayTimeChoices.end(), m) != Game::kPlayTimeChoices.end();
+}
 
 bool isMinutes(const Value& v) {
     const std::optional<int> m = toInt(v);
