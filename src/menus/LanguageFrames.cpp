@@ -1,21 +1,11 @@
 #include "menus/LanguageFrames.h"
 
-#include <array>
 #include <string>
 
 #include "engine/Engine.h"
 #include "shell/Game.h"
 
-namespace {
-const std::array<std::string_view, 13> kFramedCodes = {"fr", "it", "es", "de", "ja", "zh-CN", "ko",
-                                                       "hi", "ms", "nl", "pt", "ru", "thai"};
-}  // namespace
-
-bool HasLanguageFrame(std::string_view code) {
-    for (std::string_view c : kFramedCodes)
-        if (c == code) return true;
-    return false;
-}
+bool HasLanguageFrame(std::string_view code) { return code != "en" && Game::IsLanguageCode(code); }
 
 void PickLanguageFrame(eng::Clip& screen) {
     const Game* game = Game::Of(screen);

@@ -11,6 +11,7 @@
 #include "menus/PopUps.h"
 #include "shell/AssetRules.h"
 #include "shell/Game.h"
+#include "shell/Languages.h"
 #include "shell/SoundControl.h"
 
 CompletedScreen::CompletedScreen(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
@@ -141,7 +142,7 @@ void RegisterScreenClasses(eng::Registry& r) {
     r.add<BT>("Bt_ParentalControl_Key");
     r.add<BT>("Bt_ParentalControl_OK");
 
-    const std::vector<std::string> langs = {"de", "es", "fr", "it", "ja", "ko", "zh-CN", "hi", "ms", "nl", "pt", "ru", "thai"};
+    const std::vector<std::string> langs = FramedLanguageCodes();
     AddAssetRules({
         {"Level_Completed", 52, {"Bonus2", "Bonus3", "End"}, {"BT_NextLevel", "BonusCoeur", "BonusTrefle", "BonusClef"}},
         {"Level_Bonus_Completed", 52, {"Bonus2", "Bonus3", "Bonus4", "End"},

@@ -4,6 +4,7 @@
 #include "menus/LanguageFrames.h"
 #include "shell/AssetRules.h"
 #include "shell/Game.h"
+#include "shell/Languages.h"
 #include "shell/SoundControl.h"
 
 namespace {
@@ -150,9 +151,10 @@ void RegisterOptionsClasses(eng::Registry& r) {
     r.add<Bt_Options_EraseDatas>("Bt_Options_EraseDatas");
     r.add<Bt_Options_Newsletter>("Bt_Options_Newsletter");
     // A language button shows the frame of its code, "en" included, and marks itself through Cadre.
+    std::vector<std::string> buttonLabels = {"en"};
+    for (std::string& c : FramedLanguageCodes()) buttonLabels.push_back(std::move(c));
     AddAssetRules({
-        {"Bt_Options_Lang", 14, {"en", "de", "es", "fr", "it", "ja", "ko", "zh-CN", "hi", "ms", "nl", "pt", "ru", "thai"},
-         {"Cadre"}},
+        {"Bt_Options_Lang", 14, std::move(buttonLabels), {"Cadre"}},
         {"Bt_Options_Lang_Cadre", 2, {}, {}},
         {"Bt_Options_Quality", 3, {}, {"Bt_Low", "Bt_Medium", "Bt_High", "Button_Handler"}},
         {"Bt_Options_EraseDatas", 1, {}, {}},

@@ -1,7 +1,5 @@
 #include "menus/MenuParents.h"
 
-#include <array>
-
 #include "engine/Engine.h"
 #include "shell/AssetRules.h"
 #include "shell/Game.h"
@@ -9,7 +7,6 @@
 
 namespace {
 const char* kOptionSound = "Menu_Button_Option";
-constexpr std::array<int, 4> kMinutes = {0, 10, 20, 30};
 }  // namespace
 
 MenuParents::MenuParents(eng::Engine& e, const eng::Symbol* s) : Clip(e, s) {
@@ -68,8 +65,8 @@ Bt_Parents_PlayTime::Bt_Parents_PlayTime(eng::Engine& e, const eng::Symbol* s) :
 }
 
 void Bt_Parents_PlayTime::Show(int minutes) {
-    for (std::size_t i = 0; i < kMinutes.size(); ++i)
-        if (kMinutes[i] == minutes) return gotoAndStop(static_cast<int>(i) + 1);
+    for (std::size_t i = 0; i < Game::kPlayTimeChoices.size(); ++i)
+        if (Game::kPlayTimeChoices[i] == minutes) return gotoAndStop(static_cast<int>(i) + 1);
     gotoAndStop(1);
 }
 
@@ -103,7 +100,7 @@ void RegisterParentsClasses(eng::Registry& r) {
     r.add<Bt_Parents_PlayTime>("Bt_Parents_PlayTime");
     r.add<Menu_Sleep>("Menu_Sleep");
     r.add<Bt_Sleep_GrownUp>("Bt_Sleep_GrownUp");
-    for (int m : kMinutes) {
+    for (int m : Game::kPlayTimeChoices) {
         const std::string name = "Bt_PlayTime_" + std::to_string(m);
         r.add(name, [m](eng::Engine& e, const eng::Symbol* s) { return std::make_shared<Bt_PlayTime>(e, s, m); });
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shell/Languages.h"
+
 
 namespace {
 std::vector<AssetRule>& extraRules() {
@@ -21,7 +23,7 @@ void AddAssetRules(std::vector<AssetRule> rules) {
 }
 
 std::vector<AssetRule> GameAssetRules() {
-    const std::vector<std::string> langs = {"de", "es", "fr", "it", "ja", "ko", "zh-CN", "hi", "ms", "nl", "pt", "ru", "thai"};
+    const std::vector<std::string> langs = FramedLanguageCodes();
     std::vector<AssetRule> r = {
         {"Cadre_Mask", 1, {}, {}},
         {"Logo", 109, {"End_Logo"}, {}},

@@ -13,6 +13,10 @@ using eng::Prop;
 using eng::Value;
 
 namespace {
+// Whether a play time limit of so many minutes (none when 0) is reached. Half a millisecond of slack:
+// a tick is a third of one, summed up again and again.
+bool timeUp(double playedMs, int minutes) { return minutes > 0 && playedMs + 0.5 >= minutes * 60000.0; }
+
 std::shared_ptr<Clip> makeLayer(eng::Engine& e, const char* name) {
     auto c = std::make_shared<Clip>(e, nullptr);
     c->setName(name);
@@ -69,12 +73,15 @@ void Game::Start(int startLevel) {
 }
 
 void Game::playTimeTick() {
-    if (!shown_ || LoadPlayTime() <= 0) return;
-    const bool wasUp = PlayTimeUp();
+    if (!shown_) return;
+    // The limit is read from the record once a tick, not once for each question asked of it.
+    const int minutes = LoadPlayTime();
+    if (minutes <= 0) return;
+    const bool wasUp = timeUp(playedMs_, minutes);
     const double dt = 1000.0 / eng::Engine::kFps;
     playedMs_ += dt;
     unsavedMs_ += dt;
-    if (unsavedMs_ >= kSavePlayTimeEveryMs || PlayTimeUp() != wasUp) savePlayTime();
+    if (unsavedMs_ >= kSavePlayTimeEveryMs || timeUp(playedMs_, minutes) != wasUp) savePlayTime();
 }
 
 void Game::savePlayTime() {
@@ -87,11 +94,7 @@ void Game::savePlayTime() {
     flush();
 }
 
-bool Game::PlayTimeUp() const {
-    const int minutes = LoadPlayTime();
-    // Half a millisecond of slack: a tick is a third of one, summed up again and again.
-    return minutes > 0 && playedMs_ + 0.5 >= minutes * 60000.0;
-}
+bool Game::PlayTimeUp() const { return timeUp(playedMs_, LoadPlayTime()); }
 
 void Game::ResetPlayTime() {
     playedMs_ = 0;
@@ -377,7 +380,6 @@ void Game::GameDeactivate() {
     shown_ = false;
     // Going to the background is often the last moment of a run: the time is kept with when it was.
     if (LoadPlayTime() > 0) savePlayTime();
-    engine().setVolume(0.0f);
 }
 
 void Game::KeyDownFromMenu(eng::KeyEvent& k) {

@@ -3,6 +3,7 @@
 // plays the celebrations of a find and answers the lifecycle and the device keys.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -157,6 +158,8 @@ public:
     bool PlayTimeUp() const;
     void ResetPlayTime();
     static constexpr double kKeepPlayTimeS = 600;
+    // The limits the parents can choose, in minutes, in the order of their buttons; 0 is none.
+    static constexpr std::array<int, 4> kPlayTimeChoices = {0, 10, 20, 30};
     static constexpr double kSavePlayTimeEveryMs = 10000;
     // The lock in force: the saved switch or the command line's, where the platform has one.
     bool ChildLockOn() const;

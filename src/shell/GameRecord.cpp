@@ -2,21 +2,19 @@
 // Entry 0 holds the settings (reserved flag, Zibou count, quality, language, then the parents'
 // settings and the play time counted so far), entries 1 to 15 four flags per level and entry 16 the
 // bonus level's five flags. Every writer, the reset included, flushes at once.
-#include <array>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
 
 #include "engine/Engine.h"
 #include "shell/Game.h"
+#include "shell/Languages.h"
 #include "shell/SoundControl.h"
 
 using eng::Value;
 
 namespace {
-
-const std::array<const char*, 14> kCodes = {"de", "en", "es", "fr", "it", "ja", "ko", "zh-CN",
-                                            "hi", "ms", "nl", "pt", "ru", "thai"};
 
 // Entry 0 had four slots before the parents' settings came; a record of that shape is read as it is,
 // the new slots taking their reset values.
@@ -40,9 +38,13 @@ bool isCount(const Value& v) {
     return v.isNumber() && std::isfinite(d) && std::trunc(d) == d && d >= 0 && d <= 9007199254740992.0;
 }
 
+bool isMinuteChoice(int m) {
+    return std::find(Game::kPlayTimeChoices.begin(), Game::kPlayTimeChoices.end(), m) != Game::kPlayTimeChoices.end();
+}
+
 bool isMinutes(const Value& v) {
     const std::optional<int> m = toInt(v);
-    return m && (*m == 0 || *m == 10 || *m == 20 || *m == 30);
+    return m && isMinuteChoice(*m);
 }
 
 bool slotTypeOk(std::size_t entry, std::size_t slot, const Value& v) {
@@ -65,9 +67,7 @@ bool slotTypeOk(std::size_t entry, std::size_t slot, const Value& v) {
 }  // namespace
 
 bool Game::IsLanguageCode(std::string_view code) {
-    for (const char* c : kCodes)
-        if (code == c) return true;
-    return false;
+    return std::find(kLanguageCodes.begin(), kLanguageCodes.end(), code) != kLanguageCodes.end();
 }
 
 Value::List* Game::record() {
@@ -285,7 +285,7 @@ void Game::SavePositionalSound(bool on) {
 }
 
 void Game::SavePlayTime(int minutes) {
-    if (minutes != 10 && minutes != 20 && minutes != 30) minutes = 0;
+    if (!isMinuteChoice(minutes)) minutes = 0;
     // A new choice starts a new stretch of play.
     playedMs_ = 0;
     unsavedMs_ = 0;
