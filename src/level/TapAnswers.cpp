@@ -11,12 +11,6 @@
 namespace {
 
 
-bool within(const eng::DisplayObject* n, const eng::DisplayObject* o) {
-    for (; n; n = n->parent())
-        if (n == o) return true;
-    return false;
-}
-
 // A hiding spot still to be found (what the forgiving touch reaches) on the way up from n.
 bool inSpot(const eng::DisplayObject* n) {
     for (; n; n = n->parent())
@@ -55,7 +49,7 @@ bool TapAnswers::coversSomething(eng::Point at) const {
         for (int d = 0; d < (ring ? kDirections : 1); ++d) {
             const float a = 6.2831853f * static_cast<float>(d) / kDirections;
             const eng::DisplayObject* h = e.hitTest(at.x + r * std::cos(a), at.y + r * std::sin(a));
-            if (inSpot(h) || (hud && within(h, hud) && eng::Engine::answering(h))) return true;
+            if (inSpot(h) || (hud && hud->contains(h) && eng::Engine::answering(h))) return true;
         }
     }
     return false;
@@ -64,7 +58,7 @@ bool TapAnswers::coversSomething(eng::Point at) const {
 void TapAnswers::Answer(const eng::InputEvent& ev) {
     // Only a touch on the scene itself, and on nothing of it that answers.
     const eng::DisplayObject* target = ev.target;
-    if (target ? target->disposed() || !within(target, level_) || eng::Engine::answering(target) : !inFront()) return;
+    if (target ? target->disposed() || !level_->contains(target) || eng::Engine::answering(target) : !inFront()) return;
     eng::Engine& e = level_->engine();
     const eng::Point at{ev.stageX, ev.stageY};
     e.trace().event("answer", "effect", theme_->effect);

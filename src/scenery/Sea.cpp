@@ -9,6 +9,7 @@
 #include "scenery/Interpreter.h"
 #include "scenery/KindProgram.h"
 #include "scenery/SceneryCheck.h"
+#include "scenery/SceneryTables.h"
 #include "shell/AssetRules.h"
 #include "shell/SoundControl.h"
 
@@ -456,14 +457,9 @@ std::shared_ptr<Clip> makeSeaKind(eng::Engine& e, const eng::Symbol* s, const st
     return scripted<Clip>(e, s, p);
 }
 
-struct CompiledKind {
-    const scenery::SceneryKind* kind;
-    std::shared_ptr<const scenery::KindProgram> program;
-};
-
-const std::vector<CompiledKind>& Compiled() {
-    static const std::vector<CompiledKind> all = [] {
-        std::vector<CompiledKind> out;
+const std::vector<scenery::CatalogueEntry>& Compiled() {
+    static const std::vector<scenery::CatalogueEntry> all = [] {
+        std::vector<scenery::CatalogueEntry> out;
         for (const scenery::SceneryKind& k : SeaMoverKinds())
             out.push_back({&k, std::make_shared<const scenery::KindProgram>(k)});
         return out;
@@ -486,8 +482,8 @@ void RegisterSeaClasses(eng::Registry& r) {
     r.addBase<Meca_Mer_Poulpe>("Meca_Mer_Poulpe");
     r.addBase<Meca_Mer_Nageur>("Meca_Mer_Nageur");
     std::vector<AssetRule> rules;
-    for (const CompiledKind& c : Compiled())
-        for (const std::string& name : c.kind->names) {
+    for (const scenery::CatalogueEntry& c : Compiled())
+        for (const std::string& name : c.record->names) {
             auto p = c.program;
             r.add(name, [p](eng::Engine& e, const eng::Symbol* s) { return makeSeaKind(e, s, p); });
             rules.push_back(scenery::AssetRuleFor(name, *p));
