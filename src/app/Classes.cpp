@@ -97,9 +97,8 @@ void RegisterSceneryClasses(eng::Registry& r) {
 
 
 void RegisterLevelClasses(eng::Registry& r) {
-    for (int n = 1; n <= 15; ++n)
-        r.add("Level" + std::to_string(n),
-              [n](eng::Engine& e, const eng::Symbol* s) { return std::make_shared<Level>(e, s, n); });
+    // Level 1 needs nothing beyond the base; every other level has a class of its own.
+    r.add("Level1", [](eng::Engine& e, const eng::Symbol* s) { return std::make_shared<Level>(e, s, 1); });
     r.add<Level2>("Level2");
     r.add<Level3>("Level3");
     r.add<Level4>("Level4");
