@@ -273,6 +273,17 @@ def costume(c):
                 path("M -7.6 -28 L 7.6 -28 L 9 -23.5 L -9 -23.5 Z", fill="#ff5c9a"),
                 path("M -3.8 -40 L 3.8 -40 L 5 -36 L -5 -36 Z", fill="#3fb6ff"),
                 circle(0, -53, 5, fill="#ff5c9a", stroke=OUTLINE, stroke_width=2.2)]
+    if c == "carnaval_dots":  # a spotted party hat
+        return [outlined("M -11 -17 L 0 -52 L 11 -17 Z", "#2bc4c0", W)] + [
+                circle(x, y, 2, fill="#ffffff") for x, y in ((-5, -22), (4, -25), (-1, -32), (3, -40), (6, -20))] + [
+                circle(0, -53, 5, fill="#ff8a2b", stroke=OUTLINE, stroke_width=2.2)]
+    if c == "carnaval_crown":  # a golden paper crown
+        return [outlined("M -16 -17 L -18 -37 L -9 -28 L 0 -41 L 9 -28 L 18 -37 L 16 -17 Q 0 -14 -16 -17 Z", "#ffd23f", W),
+                path("M -15.5 -23 Q 0 -20 15.5 -23", fill="none", stroke="#e6a81e", stroke_width=2.4),
+                circle(0, -21, 3, fill="#ef4b3f", stroke=OUTLINE, stroke_width=1.6),
+                circle(-9.5, -20.5, 2.3, fill="#3d8ff0", stroke=OUTLINE, stroke_width=1.4),
+                circle(9.5, -20.5, 2.3, fill="#4cc25a", stroke=OUTLINE, stroke_width=1.4)] + [
+                circle(x, y, 2.6, fill="#ffd23f", stroke=OUTLINE, stroke_width=1.8) for x, y in ((-18, -38), (0, -42), (18, -38))]
     if c == "rue":  # a knitted bobble hat
         return [outlined("M -20 -13 C -21 -36 21 -36 20 -13 Z", "#37a39b", W),
                 outlined("M -21 -17 L 21 -17 L 21 -11 Q 0 -8 -21 -11 Z", "#f4f1e6", W - 0.5),
@@ -345,7 +356,8 @@ def scarf(f):
 
 
 COSTUMES = {"sky": "Sky", "car": "Car", "halloween": "Halloween", "carnaval": "Carnaval", "rue": "Rue", "zoo": "Zoo",
-            "train": "Train", "pirate": "Pirate", "neige": "Neige", "mine": "Mine"}
+            "train": "Train", "pirate": "Pirate", "neige": "Neige", "mine": "Mine",
+            "carnaval_dots": "CarnavalDots", "carnaval_crown": "CarnavalCrown"}
 # Costumes that are not hats: drawn apiece, since they sit at each friend's own chin.
 OWN_COSTUMES = {"autumn": ("Autumn", scarf)}
 UNDER_FACE = {"Autumn"}
