@@ -29,7 +29,8 @@ std::string animalOf(const std::string& kind) {
 
 void friendsUnder(const eng::DisplayObject& o, const std::set<std::string>& kinds, std::vector<Placed>& out) {
     for (const auto& c : o.children()) {
-        if (kinds.count(c->className())) out.push_back({c->className(), animalOf(c->className()), c->localToGlobal({0, 0})});
+        if (kinds.count(c->className()))
+            out.push_back({c->className(), animalOf(c->className()), c->localToGlobal({0, 0})});
         else friendsUnder(*c, kinds, out);
     }
 }

@@ -331,8 +331,9 @@ TEST(CatalogueFriends, EveryCameoWearsACostumeOfItsSceneThatMovesWithItsHead) {
             for (const eng::Layer* c : costume)
                 for (int frame = 1; frame <= dressed->frames; ++frame) {
                     const eng::Keyframe a = c->sample(frame), b = body->sample(frame);
-                    ASSERT_TRUE(std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f && std::abs(a.r - b.r) < 0.01f &&
-                                std::abs(a.sx - b.sx) < 0.001f && std::abs(a.sy - b.sy) < 0.001f)
+                    ASSERT_TRUE(std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f &&
+                                std::abs(a.r - b.r) < 0.01f && std::abs(a.sx - b.sx) < 0.001f &&
+                                std::abs(a.sy - b.sy) < 0.001f)
                         << c->svg << " leaves the head at frame " << frame;
                 }
         }

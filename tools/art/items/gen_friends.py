@@ -278,12 +278,14 @@ def costume(c):
                 circle(x, y, 2, fill="#ffffff") for x, y in ((-5, -22), (4, -25), (-1, -32), (3, -40), (6, -20))] + [
                 circle(0, -53, 5, fill="#ff8a2b", stroke=OUTLINE, stroke_width=2.2)]
     if c == "carnaval_crown":  # a golden paper crown
-        return [outlined("M -16 -17 L -18 -37 L -9 -28 L 0 -41 L 9 -28 L 18 -37 L 16 -17 Q 0 -14 -16 -17 Z", "#ffd23f", W),
+        return [outlined("M -16 -17 L -18 -37 L -9 -28 L 0 -41 L 9 -28 L 18 -37 L 16 -17 Q 0 -14 -16 -17 Z", "#ffd23f",
+                         W),
                 path("M -15.5 -23 Q 0 -20 15.5 -23", fill="none", stroke="#e6a81e", stroke_width=2.4),
                 circle(0, -21, 3, fill="#ef4b3f", stroke=OUTLINE, stroke_width=1.6),
                 circle(-9.5, -20.5, 2.3, fill="#3d8ff0", stroke=OUTLINE, stroke_width=1.4),
                 circle(9.5, -20.5, 2.3, fill="#4cc25a", stroke=OUTLINE, stroke_width=1.4)] + [
-                circle(x, y, 2.6, fill="#ffd23f", stroke=OUTLINE, stroke_width=1.8) for x, y in ((-18, -38), (0, -42), (18, -38))]
+                circle(x, y, 2.6, fill="#ffd23f", stroke=OUTLINE, stroke_width=1.8)
+                for x, y in ((-18, -38), (0, -42), (18, -38))]
     if c == "rue":  # a knitted bobble hat
         return [outlined("M -20 -13 C -21 -36 21 -36 20 -13 Z", "#37a39b", W),
                 outlined("M -21 -17 L 21 -17 L 21 -11 Q 0 -8 -21 -11 Z", "#f4f1e6", W - 0.5),
@@ -302,10 +304,12 @@ def costume(c):
                 path("M -18.5 -23 L 18.5 -23 L 17.5 -18.5 L -17.5 -18.5 Z", fill="#1f3263"),
                 line("M -18.5 -23 L 18.5 -23", color="#e8b53a", width=1.8),
                 outlined("M -17 -18 Q 0 -21 17 -18 Q 12 -11 0 -11 Q -12 -11 -17 -18 Z", "#2b2b3a", W - 0.5),
-                path("M -9 -15 Q 0 -16.5 9 -15", fill="none", stroke="#55556a", stroke_width=1.6, stroke_linecap="round"),
+                path("M -9 -15 Q 0 -16.5 9 -15", fill="none", stroke="#55556a", stroke_width=1.6,
+                     stroke_linecap="round"),
                 ellipse(0, -29, 4.5, 3.6, fill="#ffd23f", stroke=OUTLINE, stroke_width=1.8)]
     if c == "pirate":  # a red bandana with white spots, knotted at the side
-        spots = [circle(x, y, 1.9, fill="#ffffff") for x, y in ((-12, -21), (-3, -27), (7, -25), (14, -18), (-15, -15), (3, -18))]
+        spots = [circle(x, y, 1.9, fill="#ffffff")
+                 for x, y in ((-12, -21), (-3, -27), (7, -25), (14, -18), (-15, -15), (3, -18))]
         return [outlined("M 19 -16 C 26 -14 31 -6 30 -1 C 26 -3 23 -8 19 -11 Z", "#c7302b", W - 0.5),
                 outlined("M 20 -14 C 29 -16 35 -12 36 -7 C 31 -8 26 -9 20 -10 Z", "#c7302b", W - 0.5),
                 outlined("M -22 -11 C -24 -35 22 -36 22 -12 Q 0 -17 -22 -11 Z", "#e2463f", W)] + spots + [
@@ -325,7 +329,8 @@ def costume(c):
         return [ellipse(0, -17, 24, 4.5, fill="#e0a81c", stroke=OUTLINE, stroke_width=W),
                 outlined("M -19 -18 C -20 -41 20 -41 19 -18 Q 0 -15 -19 -18 Z", "#ffcf33", W),
                 line("M 0 -39 L 0 -33", color="#e0a81c", width=2.5),
-                path("M -13 -31 Q -8 -36 -2 -37", fill="none", stroke="#fff1a8", stroke_width=2.5, stroke_linecap="round"),
+                path("M -13 -31 Q -8 -36 -2 -37", fill="none", stroke="#fff1a8", stroke_width=2.5,
+                     stroke_linecap="round"),
                 rect(-6.5, -33, 13, 10, rx=3, fill="#8a8f9c", stroke=OUTLINE, stroke_width=2.4),
                 circle(0, -28, 4, fill="#fff7c2", stroke=OUTLINE, stroke_width=1.8),
                 circle(-1.3, -29.3, 1.3, fill="#ffffff"),
@@ -351,8 +356,8 @@ def scarf(f):
             outlined(band, "#a8324a", W - 0.5),
             line("M -17 %s Q -16 %s -17 %s M -5 %s Q -4 %s -5 %s M 21 %s Q 22 %s 21 %s" % (
                 y - 1, y + 3, y + 8, y, y + 4, y + 9, y - 2, y + 2, y + 6), color="#e0707f", width=2.4),
-            outlined("M 7 %s Q 12 %s 17 %s Q 18 %s 12 %s Q 7 %s 7 %s Z" % (y - 1, y - 3, y - 1, y + 5, y + 7, y + 5, y - 1),
-                     "#a8324a", W - 0.5)]
+            outlined("M 7 %s Q 12 %s 17 %s Q 18 %s 12 %s Q 7 %s 7 %s Z" % (y - 1, y - 3, y - 1, y + 5, y + 7, y + 5,
+                                                                      y - 1), "#a8324a", W - 0.5)]
 
 
 COSTUMES = {"sky": "Sky", "car": "Car", "halloween": "Halloween", "carnaval": "Carnaval", "rue": "Rue", "zoo": "Zoo",

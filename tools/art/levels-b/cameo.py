@@ -39,7 +39,8 @@ class Friend:
 
 def write(folder, costume, friends, extra=()):
     """The level's cameo symbols in `folder`friends.json; `extra` are symbols of their own (carriers)."""
-    syms = [cameo(f.name, f.friend, f.costume or costume, f.idle_end, f.touch_end, f.last, f.scale, f.mirror) for f in friends]
+    syms = [cameo(f.name, f.friend, f.costume or costume, f.idle_end, f.touch_end, f.last, f.scale, f.mirror)
+            for f in friends]
     write_symbols(folder + "friends.json", syms + list(extra))
 
 
