@@ -3,6 +3,7 @@
 // table below is written apart from the rows, so a wrong row does not pass by its own mistake.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
@@ -127,6 +128,17 @@ bool places(const eng::ArtLibrary& art, const eng::Symbol& s, const std::string&
         if (const eng::Symbol* c = art.find(L.symbol); c && places(art, *c, name, depth + 1)) return true;
     }
     return false;
+}
+
+// The friend clips (idle and greeting) that a symbol places anywhere inside it.
+void friendClips(const eng::ArtLibrary& art, const eng::Symbol& s, std::set<std::string>& out, int depth = 0) {
+    if (depth > 8) return;
+    for (const eng::Layer& L : s.layers) {
+        if (L.kind != eng::LayerKind::Symbol) continue;
+        if (L.symbol.rfind("Friend_", 0) == 0 && L.symbol != "Friend_Eyes" && L.symbol != "Friend_Mouth_Talk")
+            out.insert(L.symbol);
+        else if (const eng::Symbol* c = art.find(L.symbol)) friendClips(art, *c, out, depth + 1);
+    }
 }
 
 class EachFriend : public testing::TestWithParam<Friend> {};
@@ -283,4 +295,47 @@ TEST(CatalogueFriends, TheCarnivalFoxsMagicPuffComesOutOfItsHandsAndGoesAway) {
     EXPECT_NE(std::find(heard.begin(), heard.end(), "Boum_5"), heard.end());
     w.ticks(60);
     EXPECT_EQ(w.countOf(*fox, "Carnaval_Renard_FX_Magie"), 0);
+}
+
+TEST(CatalogueFriends, EveryCameoWearsACostumeOfItsSceneThatMovesWithItsHead) {
+    // The costume is a drawing of the costumed clip that the bare friend lacks; it is worn on the head,
+    // so in every frame of the idle and the greeting it stands, turns and squashes as the body does.
+    PaintedWorld w;
+    const eng::ArtLibrary& art = w.e.art();
+    for (const Friend& f : kFriends) {
+        SCOPED_TRACE(f.name);
+        const eng::Symbol* kind = art.find(f.name);
+        ASSERT_TRUE(kind);
+        std::set<std::string> worn;
+        friendClips(art, *kind, worn);
+        EXPECT_FALSE(worn.empty()) << "draws no friend clip";
+        const std::string bare = "Friend_" + folderOf(f.name);
+        for (const std::string& clip : worn) {
+            SCOPED_TRACE(clip);
+            const bool hello = clip.size() > 6 && clip.compare(clip.size() - 6, 6, "_Hello") == 0;
+            const eng::Symbol* plain = art.find(hello ? bare + "_Hello" : bare);
+            const eng::Symbol* dressed = art.find(clip);
+            ASSERT_TRUE(plain && dressed);
+            ASSERT_NE(clip, plain->name) << "the bare friend, in no costume";
+            std::set<std::string> own;
+            for (const eng::Layer& L : plain->layers) own.insert(L.svg);
+            const eng::Layer* body = nullptr;
+            std::vector<const eng::Layer*> costume;
+            for (const eng::Layer& L : dressed->layers) {
+                if (L.kind != eng::LayerKind::Svg) continue;
+                if (L.svg.size() > 9 && L.svg.compare(L.svg.size() - 9, 9, "_body.svg") == 0) body = &L;
+                if (!own.count(L.svg)) costume.push_back(&L);
+            }
+            ASSERT_TRUE(body);
+            ASSERT_FALSE(costume.empty()) << "wears nothing the bare friend lacks";
+            for (const eng::Layer* c : costume)
+                for (int frame = 1; frame <= dressed->frames; ++frame) {
+                    const eng::Keyframe a = c->sample(frame), b = body->sample(frame);
+                    ASSERT_TRUE(std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f &&
+                                std::abs(a.r - b.r) < 0.01f && std::abs(a.sx - b.sx) < 0.001f &&
+                                std::abs(a.sy - b.sy) < 0.001f)
+                        << c->svg << " leaves the head at frame " << frame;
+                }
+        }
+    }
 }

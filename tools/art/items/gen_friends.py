@@ -273,15 +273,101 @@ def costume(c):
                 path("M -7.6 -28 L 7.6 -28 L 9 -23.5 L -9 -23.5 Z", fill="#ff5c9a"),
                 path("M -3.8 -40 L 3.8 -40 L 5 -36 L -5 -36 Z", fill="#3fb6ff"),
                 circle(0, -53, 5, fill="#ff5c9a", stroke=OUTLINE, stroke_width=2.2)]
+    if c == "carnaval_dots":  # a spotted party hat
+        return [outlined("M -11 -17 L 0 -52 L 11 -17 Z", "#2bc4c0", W)] + [
+                circle(x, y, 2, fill="#ffffff") for x, y in ((-5, -22), (4, -25), (-1, -32), (3, -40), (6, -20))] + [
+                circle(0, -53, 5, fill="#ff8a2b", stroke=OUTLINE, stroke_width=2.2)]
+    if c == "carnaval_crown":  # a golden paper crown
+        return [outlined("M -16 -17 L -18 -37 L -9 -28 L 0 -41 L 9 -28 L 18 -37 L 16 -17 Q 0 -14 -16 -17 Z", "#ffd23f",
+                         W),
+                path("M -15.5 -23 Q 0 -20 15.5 -23", fill="none", stroke="#e6a81e", stroke_width=2.4),
+                circle(0, -21, 3, fill="#ef4b3f", stroke=OUTLINE, stroke_width=1.6),
+                circle(-9.5, -20.5, 2.3, fill="#3d8ff0", stroke=OUTLINE, stroke_width=1.4),
+                circle(9.5, -20.5, 2.3, fill="#4cc25a", stroke=OUTLINE, stroke_width=1.4)] + [
+                circle(x, y, 2.6, fill="#ffd23f", stroke=OUTLINE, stroke_width=1.8)
+                for x, y in ((-18, -38), (0, -42), (18, -38))]
     if c == "rue":  # a knitted bobble hat
         return [outlined("M -20 -13 C -21 -36 21 -36 20 -13 Z", "#37a39b", W),
                 outlined("M -21 -17 L 21 -17 L 21 -11 Q 0 -8 -21 -11 Z", "#f4f1e6", W - 0.5),
                 line("M -8 -30 L -7 -18 M 0 -32 L 0 -18 M 8 -30 L 7 -18", color="#2b7c76", width=2),
                 circle(0, -36, 6, fill="#f4f1e6", stroke=OUTLINE, stroke_width=2.6)]
+    if c == "zoo":  # a safari helmet with a green band
+        return [ellipse(0, -19, 27, 5.5, fill="#c9a96a", stroke=OUTLINE, stroke_width=W),
+                outlined("M -18 -20 C -19 -45 19 -45 18 -20 Q 0 -17 -18 -20 Z", "#ead7a4", W),
+                path("M -18.2 -25 Q 0 -28 18.2 -25 L 18 -20 Q 0 -17 -18 -20 Z", fill="#6e8b3d"),
+                line("M -6 -40 C -9 -34 -10 -29 -10 -26.5 M 6 -40 C 9 -34 10 -29 10 -26.5", color="#c9a96a", width=2),
+                path("M -11 -35 Q -6 -39.5 -1 -40", fill="none", stroke="#fbf0cf", stroke_width=2.5,
+                     stroke_linecap="round"),
+                circle(0, -41.5, 2.6, fill="#c9a96a", stroke=OUTLINE, stroke_width=1.8)]
+    if c == "train":  # a conductor's cap: a navy crown, a gold badge and a black peak
+        return [outlined("M -17 -18 L -21 -33 Q 0 -40 21 -33 L 17 -18 Z", "#2f4a8c", W),
+                path("M -18.5 -23 L 18.5 -23 L 17.5 -18.5 L -17.5 -18.5 Z", fill="#1f3263"),
+                line("M -18.5 -23 L 18.5 -23", color="#e8b53a", width=1.8),
+                outlined("M -17 -18 Q 0 -21 17 -18 Q 12 -11 0 -11 Q -12 -11 -17 -18 Z", "#2b2b3a", W - 0.5),
+                path("M -9 -15 Q 0 -16.5 9 -15", fill="none", stroke="#55556a", stroke_width=1.6,
+                     stroke_linecap="round"),
+                ellipse(0, -29, 4.5, 3.6, fill="#ffd23f", stroke=OUTLINE, stroke_width=1.8)]
+    if c == "pirate":  # a red bandana with white spots, knotted at the side
+        spots = [circle(x, y, 1.9, fill="#ffffff")
+                 for x, y in ((-12, -21), (-3, -27), (7, -25), (14, -18), (-15, -15), (3, -18))]
+        return [outlined("M 19 -16 C 26 -14 31 -6 30 -1 C 26 -3 23 -8 19 -11 Z", "#c7302b", W - 0.5),
+                outlined("M 20 -14 C 29 -16 35 -12 36 -7 C 31 -8 26 -9 20 -10 Z", "#c7302b", W - 0.5),
+                outlined("M -22 -11 C -24 -35 22 -36 22 -12 Q 0 -17 -22 -11 Z", "#e2463f", W)] + spots + [
+                circle(21, -13, 4.2, fill="#e2463f", stroke=OUTLINE, stroke_width=W - 0.5)]
+    if c == "neige":  # a woolly hat with ear flaps and a big white pompom
+        return [outlined("M -24 -17 C -28 -8 -27 0 -23 3 C -19 -1 -18 -9 -18 -17 Z", "#d93f4c", W - 0.5),
+                outlined("M 24 -17 C 28 -8 27 0 23 3 C 19 -1 18 -9 18 -17 Z", "#d93f4c", W - 0.5),
+                line("M -23 3 L -24 10 M 23 3 L 24 10", color="#f4f1e6", width=2.2),
+                outlined("M -21 -17 C -22 -42 22 -42 21 -17 Z", "#d93f4c", W),
+                path("M -20.6 -28 L 20.6 -28 L 20.8 -23 L -20.8 -23 Z", fill="#f4f1e6"),
+                line("M -17 -25.5 L -13 -25.5 M -7 -25.5 L -3 -25.5 M 3 -25.5 L 7 -25.5 M 13 -25.5 L 17 -25.5",
+                     color="#d93f4c", width=2.2),
+                outlined("M -22 -21 L 22 -21 L 22 -15.5 Q 0 -13 -22 -15.5 Z", "#f4f1e6", W - 0.5),
+                circle(0, -41, 7, fill="#ffffff", stroke=OUTLINE, stroke_width=2.6),
+                circle(-2.5, -43.5, 2, fill="#e9f4ff")]
+    if c == "mine":  # a yellow hard hat whose lamp glows at the front
+        return [ellipse(0, -17, 24, 4.5, fill="#e0a81c", stroke=OUTLINE, stroke_width=W),
+                outlined("M -19 -18 C -20 -41 20 -41 19 -18 Q 0 -15 -19 -18 Z", "#ffcf33", W),
+                line("M 0 -39 L 0 -33", color="#e0a81c", width=2.5),
+                path("M -13 -31 Q -8 -36 -2 -37", fill="none", stroke="#fff1a8", stroke_width=2.5,
+                     stroke_linecap="round"),
+                rect(-6.5, -33, 13, 10, rx=3, fill="#8a8f9c", stroke=OUTLINE, stroke_width=2.4),
+                circle(0, -28, 4, fill="#fff7c2", stroke=OUTLINE, stroke_width=1.8),
+                circle(-1.3, -29.3, 1.3, fill="#ffffff"),
+                line("M -9 -37 L -12 -40 M 0 -39 L 0 -44 M 9 -37 L 12 -40", color="#ffe45c", width=2.4)]
     raise ValueError(c)
 
 
-COSTUMES = {"sky": "Sky", "car": "Car", "halloween": "Halloween", "carnaval": "Carnaval", "rue": "Rue"}
+def scarf(f):
+    """An autumn scarf wound round under the chin, its two ends hanging in front on one side. It is
+    worn under the face (the chin in front of it), and the pig's, whose mouth sits lower, lower down."""
+    y = 22 if f == "cochon" else 17
+    band = "M -26 %s Q 0 %s 26 %s Q 29 %s 26 %s Q 0 %s -26 %s Q -29 %s -26 %s Z" % (
+        y - 4, y + 1, y - 4, y + 1, y + 6, y + 11, y + 6, y + 1, y - 4)
+    ends = ["M 9 %s L 6 %s L 15 %s L 16 %s Z" % (y + 3, y + 20, y + 21, y + 4),
+            "M 13 %s L 17 %s L 25 %s L 19 %s Z" % (y + 3, y + 19, y + 16, y + 2)]
+    return [outlined(ends[1], "#7f2236", W - 0.5),
+            line("M 16 %s L 15 %s M 19 %s L 19 %s M 22 %s L 23 %s" % (y + 19, y + 22, y + 18, y + 21, y + 17, y + 20),
+                 color=OUTLINE, width=1.8),
+            outlined(ends[0], "#a8324a", W - 0.5),
+            line("M 7.5 %s L 15.5 %s" % (y + 13, y + 14), color="#e0707f", width=2.4),
+            line("M 6.5 %s L 6 %s M 10 %s L 10 %s M 13.5 %s L 14 %s" % (y + 21, y + 24, y + 21, y + 24, y + 21, y + 24),
+                 color=OUTLINE, width=1.8),
+            outlined(band, "#a8324a", W - 0.5),
+            line("M -17 %s Q -16 %s -17 %s M -5 %s Q -4 %s -5 %s M 21 %s Q 22 %s 21 %s" % (
+                y - 1, y + 3, y + 8, y, y + 4, y + 9, y - 2, y + 2, y + 6), color="#e0707f", width=2.4),
+            outlined("M 7 %s Q 12 %s 17 %s Q 18 %s 12 %s Q 7 %s 7 %s Z" % (y - 1, y - 3, y - 1, y + 5, y + 7, y + 5,
+                                                                      y - 1), "#a8324a", W - 0.5)]
+
+
+COSTUMES = {"sky": "Sky", "car": "Car", "halloween": "Halloween", "carnaval": "Carnaval", "rue": "Rue", "zoo": "Zoo",
+            "train": "Train", "pirate": "Pirate", "neige": "Neige", "mine": "Mine",
+            "carnaval_dots": "CarnavalDots", "carnaval_crown": "CarnavalCrown"}
+# Costumes that are not hats: drawn apiece, since they sit at each friend's own chin.
+OWN_COSTUMES = {"autumn": ("Autumn", scarf)}
+UNDER_FACE = {"Autumn"}
+# The drawing's box where a costume reaches beyond a hat's: the knot's tails, the ear flaps.
+HAT_BOX = {"pirate": (-30, -64, 70, 66), "neige": (-32, -64, 64, 78)}
 
 
 # --- animation -------------------------------------------------------------------------------------
@@ -363,10 +449,10 @@ def layer_keys(track, span, anchor, base_r=0, part=None, flip=1):
     return keys
 
 
-def friend_layers(f, files, track, spans, nframes, hat=None):
+def friend_layers(f, files, track, spans, nframes, hat=None, collar=None):
     """Every part of a friend as layers over the whole clip, with expression layers (eyes, mouth)
     laid end to end: `spans` is a list of (slot, drawing or symbol, from, to); `hat` is a costume's
-    drawing, worn on the head."""
+    drawing, worn on the head, and `collar` one worn under the face."""
     ex, ey, er = EAR_AT[f]
     L = []
 
@@ -392,6 +478,8 @@ def friend_layers(f, files, track, spans, nframes, hat=None):
     add(files["ear"], full, (ex, ey), er, "ear_r")
     add(files["body"], full, (0, 0))
     add(files["muzzle"], full, (0, 0))
+    if collar:
+        add(collar, full, (0, 0))
     for slot in ("eyes", "mouth"):
         anchor = EYES_AT[f] if slot == "eyes" else MOUTH_AT[f]
         for s, src, lo, hi in spans:
@@ -570,24 +658,24 @@ def target(name, files):
     return sym
 
 
-def friend_idle(f, files, hat=None):
+def friend_idle(f, files, hat=None, collar=None):
     """A friend standing and breathing, to place in any scene; loops by itself."""
     n = 60
     tr = Track()
     idle_stand(tr, 1, n)
     spans = [("eyes", "Friend_Eyes", 1, n), ("mouth", "friends/mouth_smile.svg", 1, n)]
     check_spans(spans, tr, n)
-    return {"frames": n, "layers": friend_layers(f, files[f], tr, spans, n, hat)}
+    return {"frames": n, "layers": friend_layers(f, files[f], tr, spans, n, hat, collar)}
 
 
-def friend_hello(f, files, hat=None):
+def friend_hello(f, files, hat=None, collar=None):
     """A friend's greeting: jump, cheer, wave while talking, then a happy grin; rests on its last frame."""
     n = 34
     tr = Track()
     happy, talk, open_from = hello(tr, 1, n, lift=16)
     spans = [s for s in face_spans(0, 1, n, happy, talk, open_from) if s[2] <= s[3]]
     check_spans(spans, tr, n)
-    return {"frames": n, "stops": [n], "layers": friend_layers(f, files[f], tr, spans, n, hat)}
+    return {"frames": n, "stops": [n], "layers": friend_layers(f, files[f], tr, spans, n, hat, collar)}
 
 
 def eyes_clip():
@@ -618,14 +706,18 @@ def mouth_clip():
 def main():
     files = write_drawings()
     symbols = {"Friend_Eyes": eyes_clip(), "Friend_Mouth_Talk": mouth_clip()}
-    hats = {c: write_svg("friends/hat_%s.svg" % c, (-30, -64, 60, 56), costume(c)) for c in COSTUMES}
+    hats = {c: write_svg("friends/hat_%s.svg" % c, HAT_BOX.get(c, (-30, -64, 60, 56)), costume(c)) for c in COSTUMES}
     for f, nm in NAMES.items():
         symbols["Friend_%s" % nm] = friend_idle(f, files)
         symbols["Friend_%s_Hello" % nm] = friend_hello(f, files)
+        worn = dict((cn, hats[c]) for c, cn in COSTUMES.items())
+        for c, (cn, draw) in OWN_COSTUMES.items():
+            worn[cn] = write_svg("friends/%s_%s.svg" % (c, f), (-30, 8, 68, 44), draw(f))
         # The same two clips in each level's costume: Friend_Lapin_Sky, Friend_Lapin_Sky_Hello ...
-        for c, cn in COSTUMES.items():
-            symbols["Friend_%s_%s" % (nm, cn)] = friend_idle(f, files, hats[c])
-            symbols["Friend_%s_%s_Hello" % (nm, cn)] = friend_hello(f, files, hats[c])
+        for cn, drawing in worn.items():
+            wear = {"collar": drawing} if cn in UNDER_FACE else {"hat": drawing}
+            symbols["Friend_%s_%s" % (nm, cn)] = friend_idle(f, files, **wear)
+            symbols["Friend_%s_%s_Hello" % (nm, cn)] = friend_hello(f, files, **wear)
     for name in TARGETS:
         symbols[name] = target(name, files)
     write_json("friends/friends.json", symbols)

@@ -28,16 +28,19 @@ def cameo(name, friend, costume, idle_end, touch_end=None, last=None, scale=0.8,
 
 class Friend:
     """One cameo of a level: its kind, its frames, and where the scene places it (its origin is the
-    middle of the body; the feet stand 37 x scale below)."""
+    middle of the body; the feet stand 37 x scale below). `costume` dresses it otherwise than the
+    rest of its level."""
 
-    def __init__(self, name, friend, idle_end, touch_end=None, at=(0, 0), last=None, scale=0.75, mirror=False):
+    def __init__(self, name, friend, idle_end, touch_end=None, at=(0, 0), last=None, scale=0.75, mirror=False,
+                 costume=None):
         self.name, self.friend, self.idle_end, self.touch_end = name, friend, idle_end, touch_end
-        self.at, self.last, self.scale, self.mirror = at, last, scale, mirror
+        self.at, self.last, self.scale, self.mirror, self.costume = at, last, scale, mirror, costume
 
 
 def write(folder, costume, friends, extra=()):
     """The level's cameo symbols in `folder`friends.json; `extra` are symbols of their own (carriers)."""
-    syms = [cameo(f.name, f.friend, costume, f.idle_end, f.touch_end, f.last, f.scale, f.mirror) for f in friends]
+    syms = [cameo(f.name, f.friend, f.costume or costume, f.idle_end, f.touch_end, f.last, f.scale, f.mirror)
+            for f in friends]
     write_symbols(folder + "friends.json", syms + list(extra))
 
 

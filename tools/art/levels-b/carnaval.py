@@ -14,20 +14,24 @@ from kit import (OUTLINE, Motion, Sym, body, bush, circle, cloud, ellipse, eye, 
 
 D = "carnaval/"
 
-# The friends in party hats, out on the sand among the stalls.
+# The friends in party hats, plain, spotted or a crown, out on the sand among the stalls: each
+# animal's three stand in three parts of the fair, none beside another of its own, and those at the
+# back a little smaller.
+BACK, FRONT = 0.72, 0.78
+DOTS, CROWN = "CarnavalDots", "CarnavalCrown"
 FRIENDS = [
-    Friend("Cochon_Carnaval_A", "Cochon", 139, 184, at=(78, 540)),
-    Friend("Cochon_Carnaval_B", "Cochon", 143, 167, at=(334, 704)),
-    Friend("Cochon_Carnaval_C", "Cochon", 63, 105, at=(262, 588), mirror=True),
-    Friend("Ecureuil_Carnaval_A", "Ecureuil", 133, at=(790, 560), mirror=True),
-    Friend("Ecureuil_Carnaval_B", "Ecureuil", 75, last=104, at=(434, 712)),
-    Friend("Ecureuil_Carnaval_C", "Ecureuil", 74, last=106, at=(506, 528)),
-    Friend("Lapin_Carnaval_A", "Lapin", 120, 151, at=(200, 546)),
-    Friend("Lapin_Carnaval_B", "Lapin", 101, 145, at=(684, 722), mirror=True),
-    Friend("Lapin_Carnaval_C", "Lapin", 80, 146, at=(880, 560), mirror=True),
-    Friend("Renard_Carnaval_A", "Renard", 141, 176, at=(700, 546)),
-    Friend("Renard_Carnaval_B", "Renard", 105, 140, at=(944, 722), mirror=True),
-    Friend("Renard_Carnaval_C", "Renard", 74, 105, at=(540, 706)),
+    Friend("Lapin_Carnaval_A", "Lapin", 120, 151, at=(78, 540), scale=BACK),
+    Friend("Renard_Carnaval_C", "Renard", 74, 105, at=(200, 546), scale=BACK, mirror=True, costume=CROWN),
+    Friend("Cochon_Carnaval_A", "Cochon", 139, 184, at=(262, 588), scale=BACK),
+    Friend("Renard_Carnaval_B", "Renard", 105, 140, at=(506, 528), scale=BACK, costume=DOTS),
+    Friend("Ecureuil_Carnaval_A", "Ecureuil", 133, at=(700, 546), scale=BACK, mirror=True),
+    Friend("Cochon_Carnaval_C", "Cochon", 63, 105, at=(790, 560), scale=BACK, costume=CROWN),
+    Friend("Renard_Carnaval_A", "Renard", 141, 176, at=(880, 560), scale=BACK),
+    Friend("Lapin_Carnaval_B", "Lapin", 101, 145, at=(334, 704), scale=FRONT, costume=DOTS),
+    Friend("Ecureuil_Carnaval_C", "Ecureuil", 74, last=106, at=(434, 712), scale=FRONT, costume=CROWN),
+    Friend("Cochon_Carnaval_B", "Cochon", 143, 167, at=(540, 706), scale=FRONT, costume=DOTS),
+    Friend("Lapin_Carnaval_C", "Lapin", 80, 146, at=(684, 722), scale=FRONT, mirror=True, costume=CROWN),
+    Friend("Ecureuil_Carnaval_B", "Ecureuil", 75, last=104, at=(944, 722), scale=FRONT, mirror=True, costume=DOTS),
 ]
 
 RED, RED_SH = "#ef4b3f", "#c4342a"
