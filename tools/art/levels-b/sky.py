@@ -123,7 +123,8 @@ def write_fond():
 
     s = Sym("Sky_Fond", frames=31, labels={"toNight": 2, "toDay": 17}, stops=[1, 16, 31], hit={"rect": [0, 0, 0, 0]})
     s.svg(D + "fond_day.svg")
-    s.svg(D + "fond_night.svg", keys=Motion(a=0).at(1, a=0).at(2, "inout", a=0).at(16, a=1).at(17, "inout", a=1).at(31, a=0))
+    # named, since the scene under the sky follows this layer's alpha into the night and back
+    s.svg(D + "fond_night.svg", "Nuit", keys=Motion(a=0).at(1, a=0).at(2, "inout", a=0).at(16, a=1).at(17, "inout", a=1).at(31, a=0))
     return [s]
 
 
