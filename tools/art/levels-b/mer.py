@@ -81,7 +81,7 @@ def write_surface():
     s.svg(D + "vagues.svg", keys=Motion().at(1).at(2, "inout").at(6, dx=-12, dy=3).at(10, dx=6, dy=-2).at(14))
     syms.append(s)
     # the clouds turn as they drift: round and puffy, with no top
-    e, view = puff_cloud(60, 51, seed=34, n=9)
+    e, view = puff_cloud(50, 43, seed=34, n=9)
     write_svg(D + "nuage.svg", view, e)
     s = Sym("Mer_Nuage", frames=15, labels={"OFF": 4, "Touch": 5}, stops=[4], cls="Meca_Sky_Cloud")
     s.svg(D + "nuage.svg", keys=Motion().at(1, "out", ks=0.6, a=0).at(4).at(5, "out").at(8, "out", ks=1.15, ksy=0.9).at(15, ks=1.5, a=0))

@@ -159,7 +159,7 @@ def write_moon_stars():
 def write_clouds():
     syms = []
     # They turn as they drift, so they are drawn round and puffy all the way round, with no top.
-    for letter, (rx, ry, seed, n) in zip("ABC", [(66, 56, 11, 9), (52, 45, 12, 8), (80, 68, 13, 10)]):
+    for letter, (rx, ry, seed, n) in zip("ABC", [(60, 50, 11, 9), (47, 40, 12, 8), (70, 60, 13, 10)]):
         e, view = puff_cloud(rx, ry, seed=seed, n=n)
         write_svg(D + "cloud_%s.svg" % letter.lower(), view, e)
         s = Sym("Sky_Cloud_" + letter, frames=15, labels={"OFF": 4, "Touch": 5}, stops=[4], cls="Meca_Sky_Cloud")
