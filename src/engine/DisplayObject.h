@@ -1,4 +1,4 @@
-// Display tree nodes. A DisplayObject has a transform, visibility, input flags, named children in
+// Display tree nodes. A DisplayObject has a transform, a tint, visibility, input flags, named children in
 // stacking order and input listeners. Shapes (drawings) and text fields are leaves; clips (Clip.h) add
 // a timeline. Removing an object from its parent disposes it and its subtree for good: its listeners,
 // timers, tweens and queued actions never run again, even if something still holds a pointer to it.
