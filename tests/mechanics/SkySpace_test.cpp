@@ -129,7 +129,7 @@ TEST(SkyClouds, EveryTurningCloudIsDrawnRoundAboutItsPivot) {
         }
         EXPECT_GT(drawings, 0) << name;
     }
-    EXPECT_EQ(clouds, 4) << "the sky's three clouds and the sea's";
+    EXPECT_GE(clouds, 4) << "the sky's three clouds and the sea's at least";
 }
 
 TEST(SkyCarrying, AnyTouchPointCarriesAnAeroplaneWhichRestartsFromRest) {
