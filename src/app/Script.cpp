@@ -65,6 +65,7 @@ nlohmann::json treeJson(const eng::DisplayObject& n) {
     j["scaleY"] = n.scaleY();
     j["rotation"] = n.rotation();
     j["alpha"] = n.alpha();
+    if (const eng::Tint& t = n.tint(); t != eng::Tint{}) j["tint"] = {t.r, t.g, t.b};
     if (std::string_view b = scenery::TouchBehaviourOf(n); !b.empty()) j["behaviour"] = std::string(b);
     nlohmann::json kids = nlohmann::json::array();
     for (auto& c : n.children())

@@ -66,7 +66,9 @@ bool subtree(const DisplayObject& n, std::uint64_t& out) {
     h = mix(h, kPlaced);
     h = mix(h, pack(n.x(), n.y()));
     h = mix(h, pack(n.scaleX(), n.scaleY()));
-    out = mix(h, pack(n.rotation(), n.alpha()));
+    h = mix(h, pack(n.rotation(), n.alpha()));
+    const Tint& t = n.tint();
+    out = mix(mix(h, pack(t.r, t.g)), std::bit_cast<std::uint32_t>(t.b));
     return true;
 }
 

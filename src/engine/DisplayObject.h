@@ -1,4 +1,4 @@
-// Display tree nodes. A DisplayObject has a transform, visibility, input flags, named children in
+// Display tree nodes. A DisplayObject has a transform, a tint, visibility, input flags, named children in
 // stacking order and input listeners. Shapes (drawings) and text fields are leaves; clips (Clip.h) add
 // a timeline. Removing an object from its parent disposes it and its subtree for good: its listeners,
 // timers, tweens and queued actions never run again, even if something still holds a pointer to it.
@@ -23,6 +23,15 @@ enum class NodeKind : std::uint8_t { Shape, Text, Clip };
 // Whether an object whose alpha, times its ancestors', is `alpha` shows nothing: the 8-bit alpha it
 // would be drawn with rounds to 0.
 inline bool drawsNothing(float alpha) { return !(alpha >= 0.5f / 255.0f); }
+
+// A colour an object's drawings and its subtree's are multiplied by, each channel in [0, 1]: white
+// leaves them as drawn. A scene dims and cools its ground at night with it; it never changes what a
+// touch finds.
+struct Tint {
+    float r = 1, g = 1, b = 1;
+    bool operator==(const Tint&) const = default;
+    Tint operator*(const Tint& o) const { return {r * o.r, g * o.g, b * o.b}; }
+};
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:
@@ -62,6 +71,9 @@ public:
     void setAlpha(float v) { alpha_ = v, scripted_ = true; }
     void setVisible(bool v) { visible_ = v, scripted_ = true; }
     bool scripted() const { return scripted_; }
+    // Belongs to code alone: no keyframe writes it, so setting it leaves the timeline in charge.
+    const Tint& tint() const { return tint_; }
+    void setTint(Tint t) { tint_ = t; }
     void applyKeyframe(const Keyframe& k);  // the timeline's own write; leaves `scripted` alone
 
     // Input flags: whether this object can be an event target, and whether its children can.
@@ -145,6 +157,7 @@ private:
     std::string name_;
     std::vector<std::string> classes_;
     float x_ = 0, y_ = 0, sx_ = 1, sy_ = 1, rot_ = 0, alpha_ = 1;
+    Tint tint_;
     bool visible_ = true;
     bool scripted_ = false;
     bool disposed_ = false;

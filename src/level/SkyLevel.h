@@ -1,5 +1,6 @@
 // The sky (level 9): balloons on their flights, an aeroplane and a bird flying the other way, the
-// hot-air balloons rising, each started at its own point.
+// hot-air balloons rising, each started at its own point. When the moon turns the sky to night, the
+// whole scene under it dims and cools with it, and comes back with the day.
 #pragma once
 
 #include "level/Level.h"
@@ -10,4 +11,9 @@ public:
 
 protected:
     void SetUpLevel() override;
+
+private:
+    // Follows the night layer of the background: its alpha is how far the night has come.
+    void NightTick();
+    float night_ = 0;
 };

@@ -149,10 +149,11 @@ float SdlRenderer::rasterScaleFor(const Matrix& m) const {
     return rasterScale_ * whole / 100.0f;
 }
 
-void SdlRenderer::collect(const DisplayObject& n, const Matrix& parent, float alpha) {
+void SdlRenderer::collect(const DisplayObject& n, const Matrix& parent, float alpha, const Tint& tint) {
     if (!shownWithSubtree(n)) return;
     const Matrix w = parent * n.localMatrix();
     const float a = alpha * n.alpha();
+    const Tint t = tint * n.tint();
     const Drawn d = drawnBy(n);
     if (d.drawing) {
         const PictureKey key{d.drawing, rasterScaleFor(w)};
@@ -163,11 +164,11 @@ void SdlRenderer::collect(const DisplayObject& n, const Matrix& parent, float al
             pending_.push_back(key);
         }
         pic.lastUsed = frameNo_;
-        items_.push_back({&pic, nullptr, w, a});
+        items_.push_back({&pic, nullptr, w, a, t});
     } else if (d.text) {
-        items_.push_back({nullptr, d.text, w, a});
+        items_.push_back({nullptr, d.text, w, a, t});
     }
-    for (auto& c : n.children()) collect(*c, w, a);
+    for (auto& c : n.children()) collect(*c, w, a, t);
 }
 
 // Lets go of the pages that hold nothing shown since `liveSince`, or of every page when the screen
@@ -298,7 +299,7 @@ void SdlRenderer::pushQuad(const Quad& q) {
     for (int i = 0; i < 4; ++i) {
         SDL_Vertex v;
         v.position = {q.x[i], q.y[i]};
-        v.color = {255, 255, 255, q.alpha};
+        v.color = {q.r, q.g, q.b, q.alpha};
         v.tex_coord = {uv[i][0], uv[i][1]};
         verts_.push_back(v);
     }
@@ -346,7 +347,9 @@ void SdlRenderer::emit() {
     quads_.clear();
     Quad q{};
     for (const Item& it : items_) {
-        q.alpha = static_cast<std::uint8_t>(std::clamp(it.alpha, 0.0f, 1.0f) * 255.0f + 0.5f);
+        const auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+        q.alpha = byte(it.alpha);
+        q.r = byte(it.tint.r), q.g = byte(it.tint.g), q.b = byte(it.tint.b);
         if (it.picture) {
             const Picture& pic = *it.picture;
             // A picture standing upright within a pixel of its raster's size is laid texel for pixel
@@ -438,7 +441,7 @@ void SdlRenderer::render(const DisplayObject* root, bool present) {
     items_.clear();
     if (root) {
         const unsigned screen = root->engine().screenSerial();
-        collect(*root, Matrix{scale_, 0, 0, scale_, ox_, oy_}, 1.0f);
+        collect(*root, Matrix{scale_, 0, 0, scale_, ox_, oy_}, 1.0f, Tint{});
         // A new screen: what the old one alone showed goes.
         if (screen != screen_) {
             screen_ = screen;

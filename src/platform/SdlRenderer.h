@@ -107,6 +107,7 @@ private:
         const TextField* text = nullptr;
         Matrix m;  // to the drawing area's pixels
         float alpha = 1;
+        Tint tint;
     };
     using TextPictures = TextPictureCache<SDL_Texture*>;
     // A drawing at one raster scale (pixels a drawing unit).
@@ -119,7 +120,7 @@ private:
         std::size_t operator()(const PictureKey& k) const;
     };
 
-    void collect(const DisplayObject& n, const Matrix& parent, float alpha);
+    void collect(const DisplayObject& n, const Matrix& parent, float alpha, const Tint& tint);
     float rasterScaleFor(const Matrix& m) const;
     void sweep(long liveSince, bool screenChanged);
     void keepPieces(const SvgInfo& svg, Picture& pic, SDL_Surface* raster);
@@ -132,7 +133,7 @@ private:
         SDL_Texture* tex = nullptr;
         float x[4], y[4];  // pixels: top-left, top-right, bottom-right, bottom-left of its texels
         float u0, v0, u1, v1;
-        std::uint8_t alpha;
+        std::uint8_t r, g, b, alpha;
         SamplingQuad sampling;
     };
     void pushQuad(const Quad& q);

@@ -115,17 +115,20 @@ TEST(Script, ATapAimedAtAnObjectFindsItWhereTheTouchLands) {
     EXPECT_NE(all.find(R"("type":"tap-missed","target":"hiding")"), std::string::npos) << all;
 }
 
-TEST(Script, TheTreeDumpGivesRotationAndTouchBehaviour) {
+TEST(Script, TheTreeDumpGivesRotationTintAndTouchBehaviour) {
     ScriptWorld w;
     w.e.registry().addBase<Meca_Touch_Play>("Meca_Touch_Play");
     auto lamp = w.place("Lamp", "lamp", 100, 100);
     lamp->setRotation(30);
+    lamp->setTint({0.5f, 0.25f, 1});
     w.place("Box", "box", 300, 300);
     const auto tree = nlohmann::json::parse(dumpTree(*w.root));
     const auto& kids = tree["children"];
     ASSERT_EQ(kids.size(), 2u);
     EXPECT_EQ(kids[0]["rotation"], 30.0);
+    EXPECT_EQ(kids[0]["tint"], nlohmann::json({0.5, 0.25, 1.0}));
     EXPECT_EQ(kids[0]["behaviour"], "Meca_Touch_Play");
     EXPECT_EQ(kids[1]["rotation"], 0.0);
+    EXPECT_FALSE(kids[1].contains("tint")) << "drawn in its own colours";
     EXPECT_FALSE(kids[1].contains("behaviour")) << "a plain clip answers no touch";
 }

@@ -97,6 +97,8 @@ TEST(FrameSignature, WhatChangesThePicture) {
         {"a drawing faded", [](Scene& s) { s.shape->setAlpha(0.5f); }, true},
         {"a drawing hidden", [](Scene& s) { s.shape->setVisible(false); }, true},
         {"a container made transparent", [](Scene& s) { s.group->setAlpha(0); }, true},
+        {"a container tinted", [](Scene& s) { s.group->setTint({0.5f, 0.6f, 0.9f}); }, true},
+        {"a drawing tinted in its blue alone", [](Scene& s) { s.shape->setTint({1, 1, 0.8f}); }, true},
         {"a text changed", [](Scene& s) { static_cast<eng::TextField*>(s.label)->setText("Hellp"); }, true},
         {"a text lengthened", [](Scene& s) { static_cast<eng::TextField*>(s.label)->setText("Hello!"); }, true},
         {"a clip sent to another frame", [](Scene& s) { s.flip->gotoAndStop(2); }, true},
@@ -110,6 +112,8 @@ TEST(FrameSignature, WhatChangesThePicture) {
         {"a hidden subtree moved", [](Scene& s) { s.hidden->setPosition(5, 5); }, false},
         {"a clear subtree moved and scaled", [](Scene& s) { s.clear->setX(3), s.clear->setScaleY(2); }, false},
         {"a clip that draws nothing moved", [](Scene& s) { s.empty->setPosition(7, 8); }, false},
+        {"a hidden subtree tinted", [](Scene& s) { s.hidden->setTint({0.5f, 0.5f, 0.5f}); }, false},
+        {"a drawing tinted white", [](Scene& s) { s.shape->setTint({}); }, false},
         {"a blank label moved", [](Scene& s) { s.blank->setX(9); }, false},
         {"a clip stopped on its frame sent to it again", [](Scene& s) { s.flip->gotoAndStop(1); }, false},
     };

@@ -1,6 +1,6 @@
 // The levels' own set-ups on the shipped art: what starts at random differs from visit to visit, the
-// beach and what a set-up leaves still are quiet until touched, the wood shows one rabbit, and
-// Zibou's carnival balloons hold out.
+// beach and what a set-up leaves still are quiet until touched, the wood shows one rabbit, Zibou's
+// carnival balloons hold out, and the sky's night falls on the whole scene under it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -183,4 +183,74 @@ TEST(LevelSetUps, ZibousCarnivalBalloonsBurstOnTheFifthTouch) {
             w.ticks(40);
         }
     }
+}
+
+namespace {
+// The colour an object is drawn in: its tint times every ancestor's.
+eng::Tint drawnTint(const eng::DisplayObject& o) {
+    eng::Tint t = o.tint();
+    for (const eng::DisplayObject* p = o.parent(); p; p = p->parent()) t = t * p->tint();
+    return t;
+}
+bool dimmedAndCooled(const eng::Tint& t) { return t.r < 0.6f && t.g < 0.6f && t.b < 0.9f && t.b > t.r + 0.2f; }
+}  // namespace
+
+TEST(LevelSetUps, TheSkysNightDimsTheSceneUnderItAndTheDayBringsItBack) {
+    LevelWorld w;
+    auto sky = w.place("Level9");
+    ASSERT_TRUE(sky);
+    w.ticks(2);
+    eng::DisplayObject* parachute = sky->findPath("Parachute_Zibou.Anim");
+    ASSERT_TRUE(parachute);
+    // What stands in the scene, by the way it is found, and whether the night tints it.
+    struct Thing {
+        const char* what;
+        eng::DisplayObject* o;
+        bool night;
+    };
+    auto firstOf = [](eng::DisplayObject& parent, auto pick) -> eng::DisplayObject* {
+        for (const auto& c : parent.children())
+            if (pick(*c)) return c.get();
+        return nullptr;
+    };
+    std::vector<Thing> things = {
+        {"a friend on the hill", sky->childByName("Cochon_Sky_A"), true},
+        {"a cloud", firstOf(*sky, [](auto& c) { return c.isA("Sky_Cloud_A"); }), true},
+        {"an aeroplane", sky->childByName("Plane_2"), true},
+        {"a balloon carrying a heart", sky->findPath("Balloon_1.Move"), false},
+        {"the parachute's drawing", firstOf(*parachute, [](auto& c) { return c.kind() == eng::NodeKind::Shape; }), true},
+        {"the helicopter's drawing", firstOf(*sky->childByName("Helico_1"), [](auto& c) { return c.kind() == eng::NodeKind::Shape; }), true},
+        {"Zibou under his parachute", parachute->childByName("Zibou"), false},
+        {"the clover in the helicopter", sky->findPath("Helico_1.Trefle1"), false},
+        {"the heart in a balloon", sky->findPath("Balloon_1.Move.Coeur"), false},
+        {"a key on the ground", sky->childByName("Clef2"), false},
+        {"the background, which draws its own night", sky->childByName("fond"), false},
+        {"the moon", sky->childByName("Lune"), false},
+        {"a star", sky->childByName("Star_1"), false},
+    };
+    // The house, the apple tree, the bushes and the still cloud are the scene's own drawings.
+    for (const auto& c : sky->children())
+        if (c->kind() == eng::NodeKind::Shape) things.push_back({"a drawing of the scene", c.get(), true});
+    for (const Thing& t : things) ASSERT_TRUE(t.o) << t.what;
+    for (const Thing& t : things) EXPECT_EQ(drawnTint(*t.o), eng::Tint{}) << "by day: " << t.what;
+
+    auto* moon = sky->childByName("Lune");
+    w.tapOn(*moon);
+    w.ticks(7);
+    const eng::Tint dusk = drawnTint(*sky->childByName("Cochon_Sky_A"));
+    EXPECT_TRUE(dusk.r < 0.95f && dusk.r > 0.6f) << "the night comes on as the sky darkens: " << dusk.r;
+    w.ticks(20);
+    for (const Thing& t : things) {
+        const eng::Tint d = drawnTint(*t.o);
+        if (t.night) EXPECT_TRUE(dimmedAndCooled(d)) << "at night: " << t.what << " " << d.r << " " << d.g << " " << d.b;
+        else EXPECT_EQ(d.r + d.g + d.b, 3.0f) << "at night: " << t.what;
+    }
+    // The tint changes nothing of what a touch finds: a dimmed friend still answers.
+    w.audio.played.clear();
+    w.tapOn(*sky->childByName("Cochon_Sky_A"));
+    EXPECT_FALSE(w.cues().empty()) << "a friend tapped at night";
+
+    w.tapOn(*moon);
+    w.ticks(30);
+    for (const Thing& t : things) EXPECT_EQ(drawnTint(*t.o), eng::Tint{}) << "the day back: " << t.what;
 }

@@ -2,6 +2,7 @@
 // art: their flights and wraps, carrying by any touch point, and every kind's sounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/Classes.h"
@@ -105,6 +106,30 @@ TEST(SkyClouds, ACloudPuffsAwayOnceAndComesBackAtTheLeftEdge) {
     EXPECT_FALSE(cloud->isPlaying());
     EXPECT_NEAR(cloud->x(), -270, 40) << "reborn at the left edge, drifting on";
     EXPECT_EQ(w.root->childIndex(cloud.get()), static_cast<int>(w.root->numChildren()) - 1) << "in front";
+}
+
+// The clouds turn to any angle as they drift, so each is drawn about as tall as it is wide and turns
+// about its middle: a long, flat drawing would stand on end like a sausage half of the time.
+TEST(SkyClouds, EveryTurningCloudIsDrawnRoundAboutItsPivot) {
+    SkyWorld w;
+    int clouds = 0;
+    for (const auto& [name, sym] : w.e.art().symbols()) {
+        if (sym->baseClass != "Meca_Sky_Cloud") continue;
+        ++clouds;
+        int drawings = 0;
+        for (const eng::Layer& l : sym->layers) {
+            if (l.kind != eng::LayerKind::Svg) continue;
+            const eng::SvgInfo* svg = w.e.art().svg(l.svg);
+            ASSERT_TRUE(svg) << name << ": " << l.svg;
+            const eng::Rect b = svg->viewBox;
+            ++drawings;
+            EXPECT_LE(std::max(b.w, b.h) / std::min(b.w, b.h), 1.3f) << name << ": " << b.w << " x " << b.h;
+            EXPECT_LE(std::fabs(b.x + b.w / 2), b.w * 0.1f) << name << ": turns off its middle across";
+            EXPECT_LE(std::fabs(b.y + b.h / 2), b.h * 0.1f) << name << ": turns off its middle up and down";
+        }
+        EXPECT_GT(drawings, 0) << name;
+    }
+    EXPECT_GE(clouds, 4) << "the sky's three clouds and the sea's at least";
 }
 
 TEST(SkyCarrying, AnyTouchPointCarriesAnAeroplaneWhichRestartsFromRest) {

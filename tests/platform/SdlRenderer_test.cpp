@@ -139,3 +139,41 @@ TEST(SdlRenderer, NothingIsDrawnInTheBarsBesideOrAboveTheStage) {
         EXPECT_EQ(s.at(column, static_cast<int>(std::floor(y1)) - 1), 0x3366ccu) << c.shape;
     }
 }
+
+TEST(SdlRenderer, ATintMultipliesTheColoursOfItsWholeSubtree) {
+    Stage st;
+    if (!st.ok) GTEST_SKIP() << st.err;
+    st.rect("back", 0, 0, eng::Engine::kStageWidth, eng::Engine::kStageHeight, "#ffffff");
+    auto ground = std::make_shared<eng::Clip>(st.e, nullptr);
+    st.root->addChild(ground);
+    auto inner = std::make_shared<eng::Clip>(st.e, nullptr);
+    ground->addChild(inner);
+    const auto square = [&](const char* name, const char* fill, float x, eng::DisplayObject& parent) {
+        auto s = st.rect(name, 0, 0, 100, 100, fill);
+        s->setX(x), s->setY(300);
+        parent.addChild(s);  // moved from the root into `parent`
+    };
+    square("white", "#ffffff", 100, *ground);
+    square("grey", "#808080", 300, *ground);
+    square("nested", "#ffffff", 500, *inner);
+    square("apart", "#ffffff", 700, *st.root);
+    ground->setTint({0.5f, 0.75f, 1});
+    inner->setTint({0.5f, 1, 0.6f});
+    const Stage::Shot s = st.shot();
+    ASSERT_FALSE(s.px.empty());
+    const struct {
+        const char* what;
+        int x;
+        std::uint32_t rgb;
+    } cases[] = {{"a white drawing under the tint", 150, 0x80bfffu},
+                 {"a grey drawing under the tint", 350, 0x406080u},
+                 {"a drawing under two tints", 550, 0x40bf99u},
+                 {"a drawing beside the tinted subtree", 750, 0xffffffu},
+                 {"the background", 50, 0xffffffu}};
+    for (const auto& c : cases) {
+        const std::uint32_t got = s.at(c.x, 350);
+        for (int ch = 0; ch < 24; ch += 8)
+            EXPECT_LE(std::abs(static_cast<int>((got >> ch) & 0xff) - static_cast<int>((c.rgb >> ch) & 0xff)), 2)
+                << c.what << ": " << std::hex << got;
+    }
+}

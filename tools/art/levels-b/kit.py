@@ -136,6 +136,61 @@ def cloud(cx, cy, rx, ry, seed=1, fill="#ffffff", shade="#d6e8f7", sw=OW, n=8):
     return shaded(d, fill, shade, cx, cy, k=0.92, dx=-2, dy=-5, sw=sw)
 
 
+def puff_d(cx, cy, rx, ry, n=9, seed=1):
+    """A cloud outline with no side of its own: n round puffs all the way round a near-round body,
+    each about half a circle, meeting in little dips. The puffs' feet wander in angle and reach, so
+    that their sizes differ and no turn of it shows a top or a bottom. Returns the path, the box that
+    holds every puff (x, y, w, h) and each puff as (centre x, centre y, radius, the foot it ends on)."""
+    rnd = random.Random(seed)
+    step = 2 * math.pi / n
+    start = rnd.uniform(0, step)
+    feet = []
+    for i in range(n):
+        a = start + step * (i + rnd.uniform(-0.25, 0.25))
+        k = 1 + rnd.uniform(-0.09, 0.09)
+        feet.append((cx + rx * k * math.cos(a), cy + ry * k * math.sin(a)))
+    d = "M %s %s" % (fmt(feet[0][0]), fmt(feet[0][1]))
+    puffs = []
+    for i in range(n):
+        (ax, ay), (bx, by) = feet[i], feet[(i + 1) % n]
+        half = math.hypot(bx - ax, by - ay) / 2
+        # the share of a full circle each puff shows, about a half: rounder puffs would cross
+        # their neighbours at the dips
+        turn = math.radians(172 + 34 * rnd.random())
+        r = half / math.sin(turn / 2)
+        d += " A %s %s 0 1 1 %s %s" % (fmt(r), fmt(r), fmt(bx), fmt(by))
+        # the puff's centre stands outward of its chord's middle
+        mx, my = (ax + bx) / 2, (ay + by) / 2
+        nx, ny = by - ay, -(bx - ax)
+        ln = math.hypot(nx, ny) or 1
+        off = math.sqrt(max(0.0, r * r - half * half))
+        puffs.append((mx + nx / ln * off, my + ny / ln * off, r, (bx, by)))
+    x0 = min(p[0] - p[2] for p in puffs)
+    y0 = min(p[1] - p[2] for p in puffs)
+    x1 = max(p[0] + p[2] for p in puffs)
+    y1 = max(p[1] + p[2] for p in puffs)
+    return d + " Z", (x0, y0, x1 - x0, y1 - y0), puffs
+
+
+def puff_cloud(rx, ry, seed=1, n=9, fill="#ffffff", shade="#d6e8f7", sw=OW):
+    """A drifting, turning cloud around (0, 0): the puffy outline shaded evenly from its rim inwards,
+    and at a few dips all the way round, a puff's rim going on a little inside the one beside it, so
+    that it reads as a cloud at any angle. Returns the elements and a viewBox that holds them with
+    their outline."""
+    d, (bx, by, bw, bh), puffs = puff_d(0, 0, rx, ry, n=n, seed=seed)
+    e = [path(d, shade), '<path d="%s" fill="%s" transform="scale(0.88)"/>' % (d, fill)]
+    for i in range(0, n - n % 3, n // 3):
+        pcx, pcy, r, (fx, fy) = puffs[i]
+        # on along the puff's own circle, past its foot, a fifth of a turn into the cloud
+        a = math.atan2(fy - pcy, fx - pcx) + math.radians(14)
+        b = a + math.radians(58)
+        e.append(line("M %s %s A %s %s 0 0 1 %s %s" % (fmt(pcx + r * math.cos(a)), fmt(pcy + r * math.sin(a)), fmt(r), fmt(r),
+                                                    fmt(pcx + r * math.cos(b)), fmt(pcy + r * math.sin(b))), shade, sw * 0.9))
+    e.append(path(d, "none", OUTLINE, sw))
+    m = sw
+    return e, (bx - m, by - m, bw + 2 * m, bh + 2 * m)
+
+
 def bush(cx, base, rx, ry, fill, shade, seed=1, sw=OW, n=9):
     cy = base - ry * 0.8
     d = scallop_d(cx, cy, rx, ry, n=n, bump=0.28, seed=seed, flat=ry * 0.8)

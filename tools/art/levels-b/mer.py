@@ -16,7 +16,7 @@ assets/art/levels/Level16.json.
 import math
 import random
 
-from kit import (OUTLINE, Motion, Sym, circle, cloud, ellipse, eye, follow, line, moved, path, rect, rrect_d, round_star_d, scallop_d,
+from kit import (OUTLINE, Motion, Sym, circle, ellipse, puff_cloud, eye, follow, line, moved, path, rect, rrect_d, round_star_d, scallop_d,
                  shaded, shine, smile, dot_eye, cheek, lingrad, write_svg, write_symbols, WHITE)
 
 D = "mer/"
@@ -80,8 +80,9 @@ def write_surface():
     s = Sym("Mer_Vagues", frames=14, stops=[1], hit={"rect": [-20, -16, 1100, 40]})
     s.svg(D + "vagues.svg", keys=Motion().at(1).at(2, "inout").at(6, dx=-12, dy=3).at(10, dx=6, dy=-2).at(14))
     syms.append(s)
-    e = cloud(0, 0, 84, 42, seed=34)
-    write_svg(D + "nuage.svg", (-124, -70, 248, 116), e)
+    # the clouds turn as they drift: round and puffy, with no top
+    e, view = puff_cloud(50, 43, seed=34, n=9)
+    write_svg(D + "nuage.svg", view, e)
     s = Sym("Mer_Nuage", frames=15, labels={"OFF": 4, "Touch": 5}, stops=[4], cls="Meca_Sky_Cloud")
     s.svg(D + "nuage.svg", keys=Motion().at(1, "out", ks=0.6, a=0).at(4).at(5, "out").at(8, "out", ks=1.15, ksy=0.9).at(15, ks=1.5, a=0))
     syms.append(s)

@@ -7,7 +7,7 @@ Writes assets/art/sky/ and assets/art/levels/Level9.json.
 
 import cameo
 from cameo import Friend
-from kit import (OUTLINE, Motion, Sym, body, circle, cloud, ellipse, eye, line, path, rect, round_star_d,
+from kit import (OUTLINE, Motion, Sym, body, circle, cloud, ellipse, puff_cloud, eye, line, path, rect, round_star_d,
                  rrect_d, scallop_d, shaded, shine, smile, tr, tree, bush, lingrad, write_svg, write_symbols, WHITE,
                  dot_eye, cheek)
 
@@ -123,7 +123,8 @@ def write_fond():
 
     s = Sym("Sky_Fond", frames=31, labels={"toNight": 2, "toDay": 17}, stops=[1, 16, 31], hit={"rect": [0, 0, 0, 0]})
     s.svg(D + "fond_day.svg")
-    s.svg(D + "fond_night.svg", keys=Motion(a=0).at(1, a=0).at(2, "inout", a=0).at(16, a=1).at(17, "inout", a=1).at(31, a=0))
+    # named, since the scene under the sky follows this layer's alpha into the night and back
+    s.svg(D + "fond_night.svg", "Nuit", keys=Motion(a=0).at(1, a=0).at(2, "inout", a=0).at(16, a=1).at(17, "inout", a=1).at(31, a=0))
     return [s]
 
 
@@ -157,10 +158,10 @@ def write_moon_stars():
 
 def write_clouds():
     syms = []
-    for letter, (rx, ry, seed, n) in zip("ABC", [(95, 52, 11, 8), (70, 44, 12, 7), (120, 58, 13, 9)]):
-        e = cloud(0, 0, rx, ry, seed=seed, n=n)
-        e.append(shine(-rx * 0.45, -ry * 0.35, rx * 0.18, ry * 0.14, -15, 0.8))
-        write_svg(D + "cloud_%s.svg" % letter.lower(), (-rx * 1.45, -ry * 1.6, rx * 2.9, ry * 2.5), e)
+    # They turn as they drift, so they are drawn round and puffy all the way round, with no top.
+    for letter, (rx, ry, seed, n) in zip("ABC", [(60, 50, 11, 9), (47, 40, 12, 8), (70, 60, 13, 10)]):
+        e, view = puff_cloud(rx, ry, seed=seed, n=n)
+        write_svg(D + "cloud_%s.svg" % letter.lower(), view, e)
         s = Sym("Sky_Cloud_" + letter, frames=15, labels={"OFF": 4, "Touch": 5}, stops=[4], cls="Meca_Sky_Cloud")
         m = Motion().at(1, "out", ks=0.6, a=0).at(4).at(5, "out").at(8, "out", ks=1.15, ksy=0.9).at(15, ks=1.5, a=0)
         s.svg(D + "cloud_%s.svg" % letter.lower(), keys=m)
