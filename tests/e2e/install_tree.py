@@ -27,6 +27,8 @@ with tempfile.TemporaryDirectory() as d:
             failures.append("%s's checker: %s %s" % (what, last, p.stderr[-300:]))
 
     check_assets(os.path.join(moved, "bin", "zibou"), "the moved install")
+    if not os.path.isfile(os.path.join(moved, "share", "man", "man6", "zibou.6.gz")):
+        failures.append("no manual page")
     with open(os.path.join(moved, "bin", "zibou"), "rb") as f:
         program = f.read()
     source = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
