@@ -3,10 +3,12 @@
 still finds all its art, sounds and string tables (the checker reports no problem), with no path of
 the build machine inside it, and so does the same tree laid out as the Debian package lays it out
 (the program in games/, its data in share/games/zibou); the desktop entry and the AppStream metadata
-pass their validators.
+pass their validators, and the metadata's screenshots are the README's pictures at their sizes.
 Usage: install_tree.py BUILD_DIR"""
 import os
+import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -48,6 +50,22 @@ with tempfile.TemporaryDirectory() as d:
     for size in (32, 48, 64, 128, 256):
         if not os.path.exists(os.path.join(share, "icons/hicolor/%dx%d/apps/org.peekwood.Zibou.png" % (size, size))):
             failures.append("no %d px icon" % size)
+
+    # The README's pictures stand for the game in software centres: the same files, at their sizes.
+    with open(os.path.join(source, "README.md"), encoding="utf-8") as f:
+        readme = f.read()
+    with open(os.path.join(share, "metainfo/org.peekwood.Zibou.metainfo.xml"), encoding="utf-8") as f:
+        images = re.findall(r'<image type="source" width="(\d+)" height="(\d+)">[^<]*/(docs/[^<]+)</image>', f.read())
+    if len(images) < 2:
+        failures.append("the metadata names %d of the README's pictures as screenshots" % len(images))
+    for width, height, picture in images:
+        if "(%s)" % picture not in readme:
+            failures.append("the screenshot %s is not a picture of the README" % picture)
+            continue
+        with open(os.path.join(source, picture), "rb") as f:
+            size = struct.unpack(">II", f.read(24)[16:24])
+        if size != (int(width), int(height)):
+            failures.append("the screenshot %s is %dx%d, the metadata says %sx%s" % ((picture,) + size + (width, height)))
 
     # The Debian package's layout, made from the same tree.
     debian = os.path.join(d, "debian", "usr")
