@@ -124,8 +124,8 @@ case "$cmd" in
     cmake --install build --prefix "$1" --strip
     ;;
   package)
-    # dpkg-dev works out the package's dependencies from the program.
-    packages+=(dpkg-dev)
+    # dpkg-dev works out the package's dependencies from the program, after cpack finds it with file.
+    packages+=(dpkg-dev file)
     install_missing
     build_package
     ;;
