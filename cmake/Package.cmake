@@ -8,6 +8,9 @@ file(READ "${CMAKE_SOURCE_DIR}/dist/org.peekwood.Zibou.metainfo.xml" ZIBOU_METAI
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
              "${CMAKE_SOURCE_DIR}/dist/org.peekwood.Zibou.metainfo.xml" "${CMAKE_SOURCE_DIR}/packaging/zibou.6.in")
 string(REGEX MATCHALL "<release version=\"[^\"]+\" date=\"[0-9-]+\"" ZIBOU_RELEASES "${ZIBOU_METAINFO}")
+if(NOT ZIBOU_RELEASES)
+  message(FATAL_ERROR "dist/org.peekwood.Zibou.metainfo.xml names no release: add <release version=\"${PROJECT_VERSION}\" date=\"YYYY-MM-DD\"/>")
+endif()
 list(GET ZIBOU_RELEASES 0 ZIBOU_NEWEST_RELEASE)
 string(REGEX REPLACE ".*version=\"([^\"]+)\" date=\"([0-9-]+)\"" "\\1;\\2" ZIBOU_NEWEST_RELEASE "${ZIBOU_NEWEST_RELEASE}")
 list(GET ZIBOU_NEWEST_RELEASE 0 ZIBOU_NEWEST_VERSION)
