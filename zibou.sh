@@ -3,6 +3,8 @@
 #   ./zibou.sh play [game options...]   build the game and its sounds and start it in a window
 #   ./zibou.sh test                     build everything and run every test
 #   ./zibou.sh install PREFIX           build the game and install it under PREFIX (bin/, share/)
+#   ./zibou.sh package                  build the game in Release and make the Debian package
+#                                       build-package/zibou_VERSION-1_ARCH.deb from it
 #   ./zibou.sh web [--serve|--test]     build the game for web browsers into build-web/site (and
 #                                       serve that folder on 127.0.0.1:8080, or run the web tests)
 # ZIBOU_WERROR=ON makes warnings errors (CI does); ZIBOU_EXTRA_PACKAGES names more Debian packages
@@ -51,6 +53,35 @@ build() {
   fi
 }
 
+# The Debian package: a Release build of only what the package holds (the game, its art, sounds,
+# fonts, icons and manual page), made into a .deb by cpack, with Debian's hardening flags. The sounds
+# and fonts come from the main build tree when it has them (brought up to date first), as they do not
+# depend on the build type; ccache is used when the machine has it.
+build_package() {
+  local sounds="" launcher=() flags
+  if [ -f build/CMakeCache.txt ] && [ -f build/data/sounds.stamp ]; then
+    local targets=(zibou_sounds)
+    [ -f build/data/fonts/fonts.stamp ] && targets+=(zibou_fonts)
+    cmake --build build -j "$(nproc)" --target "${targets[@]}"
+    sounds="$PWD/build/data"
+  fi
+  if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+  fi
+  # Debian's flags with all its hardening, without the debugging information that the package strips.
+  export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+  flags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS | sed 's/\(^\| \)-g\( \|$\)/ /')"
+  cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DZIBOU_PACKAGE=ON \
+    -DCMAKE_INSTALL_PREFIX=/usr -DZIBOU_WERROR="${ZIBOU_WERROR:-OFF}" -DBUILD_TESTING=OFF -DZIBOU_BENCH=OFF \
+    -DZIBOU_SOUND_DATA_DIR="$sounds" "${launcher[@]}" -DCMAKE_CXX_FLAGS="$flags" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+  cmake --build build-package -j "$(nproc)"
+  rm -f build-package/zibou_*.deb
+  (cd build-package && cpack -G DEB >/dev/null)
+  echo "The package: $(ls build-package/zibou_*.deb)"
+}
+
 # The web build: the libraries once into a cache outside the tree, then the module, data and page.
 # The sound set comes from the desktop build tree when it has one.
 build_web() {
@@ -92,6 +123,12 @@ case "$cmd" in
     build OFF
     cmake --install build --prefix "$1" --strip
     ;;
+  package)
+    # dpkg-dev works out the package's dependencies from the program, after cpack finds it with file.
+    packages+=(dpkg-dev file)
+    install_missing
+    build_package
+    ;;
   web)
     packages=(build-essential cmake ninja-build python3 sox libsox-fmt-mp3 lame espeak-ng
       fonts-noto-core fonts-noto-cjk "${web_packages[@]}")
@@ -113,7 +150,7 @@ case "$cmd" in
     fi
     ;;
   *)
-    echo "usage: ./zibou.sh play|test|install PREFIX|web [--serve|--test]" >&2
+    echo "usage: ./zibou.sh play|test|install PREFIX|package|web [--serve|--test]" >&2
     exit 2
     ;;
 esac

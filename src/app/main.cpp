@@ -30,8 +30,9 @@ std::string envOr(const char* var, const std::string& fallback) {
 
 // A data folder, found from where the program itself is, so that an install can be moved: the one
 // an environment variable names; else, holding `probe`, `share/zibou/<sub>` beside the program's
-// folder (an installed game), `<sub>` in the program's folder (the build tree's generated sounds) or
-// `<sub>` beside it (the checkout's art, for a build tree inside the checkout).
+// folder (an installed game), `share/games/zibou/<sub>` (the Debian package's layout, with the program
+// in `games/`), `<sub>` in the program's folder (the build tree's generated sounds) or `<sub>` beside
+// it (the checkout's art, for a build tree inside the checkout).
 // A build tree outside the checkout says where its data is in a small file beside the program
 // ("assets=DIR", "data=DIR" lines), which is never installed.
 std::string buildTreeFolder(const fs::path& here, const char* sub) {
@@ -47,8 +48,8 @@ std::string locate(const char* var, const char* sub, const char* probe) {
     const std::string base = eng::programFolder();
     if (base.empty()) return sub;
     const fs::path here(base);
-    const fs::path candidates[] = {here / ".." / "share" / "zibou" / sub, here / sub, here / ".." / sub,
-                                   buildTreeFolder(here, sub)};
+    const fs::path candidates[] = {here / ".." / "share" / "zibou" / sub, here / ".." / "share" / "games" / "zibou" / sub,
+                                   here / sub, here / ".." / sub, buildTreeFolder(here, sub)};
     for (const fs::path& p : candidates) {
         std::error_code ec;
         if (!p.empty() && fs::is_directory(p / probe, ec)) return fs::weakly_canonical(p, ec).string();
