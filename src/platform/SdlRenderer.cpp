@@ -436,6 +436,11 @@ void SdlRenderer::render(const DisplayObject* root, bool present) {
     if (!ren_) return;
     ++frameNo_;
     items_.clear();
+    // Fonts that came since were missing from the texts drawn before them: those are drawn again.
+    if (text_.generation() != textGeneration_) {
+        textGeneration_ = text_.generation();
+        texts_.clear();
+    }
     if (root) {
         const unsigned screen = root->engine().screenSerial();
         collect(*root, Matrix{scale_, 0, 0, scale_, ox_, oy_}, 1.0f);

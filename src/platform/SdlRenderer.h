@@ -157,6 +157,7 @@ private:
     std::vector<SDL_Texture*> pageTex_;  // by atlas page
     std::unordered_map<PictureKey, Picture, PictureKeyHash> pictures_;
     TextPictures texts_;
+    unsigned textGeneration_ = 0;  // the text engine's, when the pictures in texts_ were drawn
 
     // Kept across frames, so that a steady frame allocates nothing.
     std::vector<Item> items_;
