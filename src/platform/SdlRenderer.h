@@ -39,6 +39,7 @@
 #include "drawing/TextPictures.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
@@ -100,6 +101,9 @@ private:
         std::uint8_t count = 0;
         std::array<Piece, 4> pieces;
         std::vector<std::uint32_t> pixels;  // each piece's texels in turn, border included, while kept
+        // Between rasterising and packing, a raster mostly painted is held itself instead of a copy
+        // of its pieces: a copy would double the memory a screen's drawings take while they load.
+        SDL_Surface* raster = nullptr;
     };
     // One entry of the frame's list, in stacking order.
     struct Item {
@@ -122,8 +126,10 @@ private:
     void collect(const DisplayObject& n, const Matrix& parent, float alpha);
     float rasterScaleFor(const Matrix& m) const;
     void sweep(long liveSince, bool screenChanged);
-    void keepPieces(const SvgInfo& svg, Picture& pic, SDL_Surface* raster);
+    // True when the picture holds on to `raster` until its pieces are on their pages.
+    bool keepPieces(const SvgInfo& svg, Picture& pic, SDL_Surface* raster);
     void addPictures();
+    bool uploadPiece(SDL_Texture* to, const SDL_Rect& dst, const Picture& pic, const Piece& piece, std::size_t offset);
     void releasePage(int page);
     void releaseAll();
     void emit();
