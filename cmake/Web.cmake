@@ -31,6 +31,9 @@ find_package(Python3 COMPONENTS Interpreter REQUIRED)
 # C++ exceptions are caught as on the desktop (a thread that cannot be had, as none can here, is
 # one the code catches), at some cost in module size.
 string(APPEND CMAKE_CXX_FLAGS " -fexceptions")
+# Optimised for size: the module is most of what arrives before the logo (a tenth smaller than at -O3).
+add_compile_options($<$<CONFIG:Release>:-Os>)
+add_link_options($<$<CONFIG:Release>:-Os>)
 string(APPEND CMAKE_EXE_LINKER_FLAGS " -fexceptions")
 # Debian's emscripten finds its JavaScript modules (acorn) only through NODE_PATH, which the link
 # steps get here whatever the shell that runs the build has.

@@ -301,6 +301,34 @@
     }, () => resolve(true));
   });
 
+  // A package that the start waits a moment for (the logo's music): its bytes when they come within
+  // `waitMs` (SOON_MS, in which they come from the worker's cache; none over a slow connection), else
+  // null, and it is installed whenever it comes. It takes the queue's slot meanwhile, so that the
+  // queue does not fetch it a second time.
+  const SOON_MS = 150;
+  const SLOW_FIRST_MS = 1000;  // the first packages took longer: a slow connection
+  let letInstall;
+  const installable = new Promise((resolve) => { letInstall = resolve; });  // once the first packages are in
+  function fetchSoon(name, waitMs) {
+    current = name;
+    const done = () => {
+      current = null;
+      pump();
+    };
+    const coming = download(name, () => {});
+    coming.catch((e) => {
+      console.warn("zibou: could not load", name, e);  // the queue tries it again after the start
+      done();
+    });
+    return Promise.race([coming.catch(() => null), new Promise((resolve) => setTimeout(() => resolve(null), waitMs))]).then((bytes) => {
+      if (!bytes) coming.then((late) => installable.then(() => {
+        install(name, late);
+        done();
+      }), () => {});
+      return bytes;
+    });
+  }
+
   // The language of the record kept in IndexedDB, read before the module runs (so that its fonts come
   // with the first package), or "" when there is none.
   const RECORD_READ_MS = 1000;
@@ -349,9 +377,16 @@
     const total = names.reduce((n, name) => n + downloadSize(name), 0);
     let done = 0;
     const arrived = [];
+    const began = performance.now();
     for (const name of names) {
       arrived.push([name, await retrying(name, () => download(name, (count) => progress((done + count) / total)), sayWhenStuck)]);
       done += downloadSize(name);
+    }
+    // Over a slow connection it would not come in time: the start waits for nothing.
+    const waitMs = performance.now() - began < SLOW_FIRST_MS ? SOON_MS : 0;
+    for (const name of table.soon || []) {
+      const bytes = await fetchSoon(name, waitMs);
+      if (bytes) arrived.push([name, bytes]);
     }
     return arrived;
   });
@@ -415,6 +450,8 @@
     Module.addRunDependency("data");
     firstPackage.then((arrived) => {
       for (const [name, bytes] of arrived) install(name, bytes);
+      if (ready.has(current)) current = null;  // a package waited for a moment came in time
+      letInstall();
       problem.hidden = true;
       Module.removeRunDependency("data");
     }).catch((e) => fail("IDS_PAGE_STOPPED", e));

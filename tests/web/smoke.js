@@ -228,6 +228,32 @@ async function germanWithoutStorage(browser) {
   }
 }
 
+// Which fonts arrive before the logo: those of the browser's language only (Japanese here, none for
+// English), and the others after it.
+async function fontsBeforeTheLogo(browser, languages, expected) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  try {
+    await page.setViewport({ width: 1024, height: 768, hasTouch: true });
+    await page.evaluateOnNewDocument((tags) => {
+      Object.defineProperty(Navigator.prototype, "languages", { get: () => tags, configurable: true });
+      Object.defineProperty(Navigator.prototype, "language", { get: () => tags[0], configurable: true });
+    }, languages);
+    await page.goto(`${opts.url}?seed=${opts.seed}&worker=0`);
+    await pointOfClass(page, "Bt_Jouer", 30000);
+    const fonts = (names) => names.filter((n) => /^fonts-/.test(n)).sort().join(",");
+    const before = await page.evaluate(() => window.zibou.readyAtStart);
+    const later = await waitFor(page, () => window.zibou.packagesReady().length === window.zibou.packagesAll().length &&
+      window.zibou.packagesReady(), null, 60000, "every package").catch(() => []);
+    check(fonts(before) === expected && fonts(later).split(",").length > 1,
+      `a ${languages[0]} browser has before the logo the fonts "${fonts(before)}", and after it "${fonts(later)}"`);
+  } catch (e) {
+    check(false, `the fonts before the logo (${languages[0]}): ${e.message}`);
+  } finally {
+    await context.close();
+  }
+}
+
 // Times to the logo and the main menu, from the page's own clock.
 const startTimes = (page) => page.evaluate(() => [window.zibou.startedAt, performance.now()]);
 
@@ -564,6 +590,8 @@ async function main() {
     check(elsewhere.length === 0, `no request to another host (${elsewhere.slice(0, 3).join(", ")})`);
 
     await germanWithoutStorage(browser);
+    await fontsBeforeTheLogo(browser, ["ja-JP", "ja"], "fonts-ja");
+    await fontsBeforeTheLogo(browser, ["en-GB", "en"], "");
     await slowFirstVisit(browser);
     const withSound = await heapOverLevels(browser, false);
     const withoutSound = await heapOverLevels(browser, true);

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Packs the game's data for the page: one package that the page loads before the game starts (the
 symbols and their compiled form, every drawing outside the levels, the string tables, the Latin and
-Thai fonts, the logo's music and the menus' sounds); one a font of a script that only some languages
+Thai fonts and the menus' sounds); one of the logo's music, which the start waits for only a moment
+(it comes at once from the service worker's cache, and the logo plays on without it over a slow
+connection); one a font of a script that only some languages
 write (CJK, Devanagari), which the page loads before the start only for a player of such a language;
 one of the main menu's music, the first fetched once the logo shows; one of what several levels
 share (the other sounds and drawings) and one a level (its own drawings and ambiance), which the
@@ -10,8 +12,9 @@ page fetches while the menus play.
 A package is one file of the files' bytes back to back (NAME.data, and NAME.data.gz where gzip
 makes it smaller) and its table in packages.json (and packed, packages.json.gz): {"packages": {NAME: {"data", "gz", "bytes",
 "fonts", "files": [[path, offset, size], ...]}}, "first": NAME, "languages": {CODE: [NAME, ...]},
-"order": [NAME, ...], "levels": {"N": [NAME, ...]}}: "languages" names the packages a language's
-texts need before they show, "order" the order of the fetches after the start; paths are those of
+"soon": [NAME, ...], "order": [NAME, ...], "levels": {"N": [NAME, ...]}}: "languages" names the
+packages a language's texts need before they show, "soon" those the start waits a moment for,
+"order" the order of the fetches after the start; paths are those of
 the game's file system in the browser (/assets/art, /assets/strings, /data, /fonts).
 
 A drawing goes to a level's package only when nothing but that level's symbols reaches it: the
@@ -28,13 +31,12 @@ import re
 import sys
 
 LEVELS = range(1, 17)
-# What the logo and the menus play before any level: the cues the menus' code names and their musics.
-# The level selection's music comes with the shared package, the first fetched after the logo shows:
-# it is not needed before a child has left the main menu.
-FIRST_MUSIC = {"Logo"}
+# What the menus play before any level: the cues the menus' code names.
 FIRST_SOUND = re.compile(r"^Menu_")
-# The main menu's music follows the logo: the game plays on without it and takes it the next time
-# it asks for it.
+# The musics follow: the logo's in a package of its own that the start waits a moment for, the main
+# menu's the first fetched after the logo shows, the level selection's with the shared package. The
+# game plays on without a music not there yet and takes it the next time it asks for it.
+LOGO_MUSIC = {"Logo"}
 MENU_MUSIC = {"Theme_Main"}
 # The faces that only some languages' texts need, by the start of their file names, with those
 # languages (string tables' codes): each a package of its own.
@@ -101,7 +103,7 @@ def assign(assets, sounds, fonts, art_bin):
     _, first_svgs = closure(symbols, [s for s in symbols if s not in in_levels])
 
     # In the order of the fetches after the start: the menu's music, the fonts, then the levels'.
-    packages = {"first": [], "menu": []}
+    packages = {"first": [], "logo": [], "menu": []}
     packages.update({name: [] for name, _ in LATE_FONTS.values()})
     packages["shared"] = []
     packages.update({f"level{n}": [] for n in LEVELS})
@@ -136,8 +138,10 @@ def assign(assets, sounds, fonts, art_bin):
                 continue
             stem = name[:-4]
             where = "shared"
-            if (folder == "Music" and stem in FIRST_MUSIC) or (folder == "Sound" and FIRST_SOUND.match(stem)):
+            if folder == "Sound" and FIRST_SOUND.match(stem):
                 where = "first"
+            elif folder == "Music" and stem in LOGO_MUSIC:
+                where = "logo"
             elif folder == "Music" and stem in MENU_MUSIC:
                 where = "menu"
             elif m := ambiance.match(name):
@@ -152,7 +156,7 @@ def write(packages, out):
     os.makedirs(out, exist_ok=True)
     table = {"first": "first", "packages": {}, "levels": {str(n): ["shared", f"level{n}"] for n in LEVELS},
              "languages": {code: [pkg] for pkg, codes in LATE_FONTS.values() for code in codes},
-             "order": [name for name in packages if name != "first"]}
+             "soon": ["logo"], "order": [name for name in packages if name != "first"]}
     for name, files in packages.items():
         blob, entries = bytearray(), []
         for dest, src in files:
