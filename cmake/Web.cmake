@@ -31,6 +31,9 @@ find_package(Python3 COMPONENTS Interpreter REQUIRED)
 # C++ exceptions are caught as on the desktop (a thread that cannot be had, as none can here, is
 # one the code catches), at some cost in module size.
 string(APPEND CMAKE_CXX_FLAGS " -fexceptions")
+# Optimised for size: the module is most of what arrives before the logo (a tenth smaller than at -O3).
+add_compile_options($<$<CONFIG:Release>:-Os>)
+add_link_options($<$<CONFIG:Release>:-Os>)
 string(APPEND CMAKE_EXE_LINKER_FLAGS " -fexceptions")
 # Debian's emscripten finds its JavaScript modules (acorn) only through NODE_PATH, which the link
 # steps get here whatever the shell that runs the build has.
@@ -99,16 +102,16 @@ target_link_libraries(zibou PRIVATE zibou_script zibou_game)
 target_compile_definitions(zibou PRIVATE ZIBOU_VERSION="${PROJECT_VERSION}")
 # The page (web/) loads zibou.js itself: emscripten's own HTML shell is not used.
 set_target_properties(zibou PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${site}")
-# A gzip copy of the module beside it, which the page fetches and unpacks itself, so that the first
-# download stays small whether the server compresses or not.
+# A gzip copy of the module and its script beside them, which the page fetches and unpacks itself, so
+# that the first download stays small whether the server compresses or not.
 add_custom_command(TARGET zibou POST_BUILD
   COMMAND "${Python3_EXECUTABLE}" -c
-          "import gzip,sys; open(sys.argv[2],'wb').write(gzip.compress(open(sys.argv[1],'rb').read(),9,mtime=0))"
-          "${site}/zibou.wasm" "${site}/zibou.wasm.gz"
+          "import gzip,sys; [open(f+'.gz','wb').write(gzip.compress(open(f,'rb').read(),9,mtime=0)) for f in sys.argv[1:]]"
+          "${site}/zibou.wasm" "${site}/zibou.js"
   VERBATIM)
 target_link_options(zibou PRIVATE ${ZIBOU_WEB_LINK_OPTIONS} -lidbfs.js -sENVIRONMENT=web
   "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ENV','addRunDependency','removeRunDependency','ccall']"
-  "-sEXPORTED_FUNCTIONS=['_main','_zibou_tap_point_of_path','_zibou_tap_point_of_class','_zibou_dump_tree','_zibou_volume','_zibou_language','_zibou_back']")
+  "-sEXPORTED_FUNCTIONS=['_main','_zibou_tap_point_of_path','_zibou_tap_point_of_class','_zibou_dump_tree','_zibou_volume','_zibou_language','_zibou_back','_zibou_fonts_arrived','_zibou_heap_in_use']")
 
 # The data packages, the page and the icons, next to the module.
 set(fonts "${CMAKE_BINARY_DIR}/fonts")

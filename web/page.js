@@ -1,6 +1,7 @@
 // The page around the game module (zibou.js, zibou.wasm): it fetches the data packages that
-// packages.json lists (the first before the game starts, the rest while the menus play, a level's
-// first when the game is about to enter it, each tried again until it comes), keeps the record in
+// packages.json lists (the first, and the fonts of the player's language, before the game starts,
+// the rest while the menus play, a level's first when the game is about to enter it, the fonts of a
+// language as soon as the game speaks it, each tried again until it comes), keeps the record in
 // IndexedDB, unlocks the sound on the first touch, asks for full screen on the first tap and silences
 // the game while the tab is hidden. Its messages speak the game's language. Every request goes to
 // this page's own site.
@@ -10,6 +11,9 @@
   const STAGE_H = 768;
   // Where SDL keeps the game's preferences in the browser: the record's folder, kept in IndexedDB.
   const RECORD_ROOT = "/libsdl";
+  const RECORD_FILE = "/Peekwood/Zibou/PeekwoodMemory.json";
+  // How often the page looks whether the game speaks a language whose fonts are still to come.
+  const LANGUAGE_WATCH_MS = 500;
   // A download that fails is tried again for as long as the page is open, after a delay that doubles
   // up to a ceiling: a tablet that lost its connection finds the game going on when it comes back.
   const RETRY_FIRST_MS = 250;
@@ -117,7 +121,16 @@
   let waitingFor = 0;    // the level the game waits to enter
   let waitedPackages = [];
 
-  const packed = (p) => !!p.gz && typeof DecompressionStream === "function";
+  // The module, its script and the table come packed (NAME.gz) beside their plain selves; the page
+  // unpacks them itself where the browser can, so that the first download stays small whether the
+  // server compresses or not.
+  const unpacks = typeof DecompressionStream === "function";
+  async function fetchUnpacked(name) {
+    const res = await fetch(unpacks ? name + ".gz" : name);
+    if (!res.ok) throw new Error(name + ": " + res.status);
+    return unpacks ? new Response(res.body.pipeThrough(new DecompressionStream("gzip"))) : res;
+  }
+  const packed = (p) => !!p.gz && unpacks;
   const downloadSize = (name) => { const p = table.packages[name]; return packed(p) ? p.download : p.bytes; };
 
   async function download(name, onBytes) {
@@ -153,6 +166,24 @@
       FS.writeFile(path, bytes.subarray(offset, offset + size));
     }
     ready.add(name);
+    // Texts drawn without these fonts are drawn again with them.
+    if (table.packages[name].fonts && window.zibou.started) Module.ccall("zibou_fonts_arrived", null, [], []);
+  }
+
+  // The packages that the texts of a language need before they show.
+  const fontsOf = (code) => (table && table.languages && table.languages[code]) || [];
+  // A language the game speaks now (chosen on the options screen) has its fonts fetched next.
+  function fetchFontsOf(code) {
+    const missing = fontsOf(code).filter((p) => !ready.has(p) && current !== p);
+    if (!missing.length) return;
+    for (const p of missing) {
+      const i = queue.indexOf(p);
+      if (i >= 0) queue.splice(i, 1);
+      queue.unshift(p);
+      failures[p] = 0;
+      notBefore[p] = 0;
+    }
+    pump();
   }
 
   const waitedOn = (name) => waitingFor !== 0 && waitedPackages.includes(name);
@@ -270,13 +301,94 @@
     }, () => resolve(true));
   });
 
-  // The table and the first package are fetched while the module compiles.
-  const firstPackage = workerReady.then(() => retrying("packages.json", () => fetch("packages.json").then((r) => {
-    if (!r.ok) throw new Error("packages.json: " + r.status);
-    return r.json();
-  }), sayWhenStuck)).then((t) => {
+  // A package that the start waits a moment for (the logo's music): its bytes when they come within
+  // `waitMs` (SOON_MS, in which they come from the worker's cache; none over a slow connection), else
+  // null, and it is installed whenever it comes. It takes the queue's slot meanwhile, so that the
+  // queue does not fetch it a second time.
+  const SOON_MS = 150;
+  const SLOW_FIRST_MS = 1000;  // the first packages took longer: a slow connection
+  let letInstall;
+  const installable = new Promise((resolve) => { letInstall = resolve; });  // once the first packages are in
+  function fetchSoon(name, waitMs) {
+    current = name;
+    const done = () => {
+      current = null;
+      pump();
+    };
+    const coming = download(name, () => {});
+    coming.catch((e) => {
+      console.warn("zibou: could not load", name, e);  // the queue tries it again after the start
+      done();
+    });
+    return Promise.race([coming.catch(() => null), new Promise((resolve) => setTimeout(() => resolve(null), waitMs))]).then((bytes) => {
+      if (!bytes) coming.then((late) => installable.then(() => {
+        install(name, late);
+        done();
+      }), () => {});
+      return bytes;
+    });
+  }
+
+  // The language of the record kept in IndexedDB, read before the module runs (so that its fonts come
+  // with the first package), or "" when there is none.
+  const RECORD_READ_MS = 1000;
+  const recordLanguage = new Promise((resolve) => {
+    if (!indexedDBAtHand()) return resolve("");
+    setTimeout(() => resolve(""), RECORD_READ_MS);
+    try {
+      const open = indexedDB.open(RECORD_ROOT);
+      open.onerror = () => resolve("");
+      open.onblocked = () => resolve("");
+      open.onsuccess = () => {
+        const db = open.result;
+        try {
+          const get = db.transaction("FILE_DATA").objectStore("FILE_DATA").get(RECORD_ROOT + RECORD_FILE);
+          get.onsuccess = () => {
+            db.close();
+            try {
+              const code = JSON.parse(new TextDecoder().decode(get.result.contents)).SavedData[0][3];
+              resolve(typeof code === "string" ? code : "");
+            } catch (e) {
+              resolve("");
+            }
+          };
+          get.onerror = () => {
+            db.close();
+            resolve("");
+          };
+        } catch (e) {
+          db.close();  // a first visit: no store yet, which the game's own file system makes
+          resolve("");
+        }
+      };
+    } catch (e) {
+      resolve("");
+    }
+  });
+
+  // The table, then the first package and the fonts of the player's language (the record's, else the
+  // browser's), while the module compiles: what the logo and the main menu show.
+  const firstPackage = workerReady.then(() => retrying("packages.json", () => fetchUnpacked("packages.json").then((r) => r.json()),
+    sayWhenStuck)).then((t) => {
     table = t;
-    return retrying(t.first, () => download(t.first, (count, total) => progress(count / total)), sayWhenStuck);
+    return recordLanguage;
+  }).then(async (recorded) => {
+    const names = [table.first, ...fontsOf(recorded || browserLanguage())];
+    const total = names.reduce((n, name) => n + downloadSize(name), 0);
+    let done = 0;
+    const arrived = [];
+    const began = performance.now();
+    for (const name of names) {
+      arrived.push([name, await retrying(name, () => download(name, (count) => progress((done + count) / total)), sayWhenStuck)]);
+      done += downloadSize(name);
+    }
+    // Over a slow connection it would not come in time: the start waits for nothing.
+    const waitMs = performance.now() - began < SLOW_FIRST_MS ? SOON_MS : 0;
+    for (const name of table.soon || []) {
+      const bytes = await fetchSoon(name, waitMs);
+      if (bytes) arrived.push([name, bytes]);
+    }
+    return arrived;
   });
 
   // --- the record in IndexedDB ---
@@ -312,6 +424,8 @@
     FS.mkdirTree(RECORD_ROOT);
     // The pictures rasterised for this screen size stay in memory, not in IndexedDB.
     Module.ENV.ZIBOU_CACHE = "/raster-cache";
+    // ?sound=0: no sound device, so that nothing is decoded (what the tests weigh the sounds' memory by).
+    if (params.get("sound") === "0") Module.ENV.SDL_AUDIODRIVER = "none";
     if (!indexedDBAtHand()) {
       console.warn("zibou: no IndexedDB here: the game plays without keeping its record");
       return;
@@ -334,8 +448,10 @@
 
   function loadFirstPackage() {
     Module.addRunDependency("data");
-    firstPackage.then((bytes) => {
-      install(table.first, bytes);
+    firstPackage.then((arrived) => {
+      for (const [name, bytes] of arrived) install(name, bytes);
+      if (ready.has(current)) current = null;  // a package waited for a moment came in time
+      letInstall();
       problem.hidden = true;
       Module.removeRunDependency("data");
     }).catch((e) => fail("IDS_PAGE_STOPPED", e));
@@ -453,6 +569,7 @@
     language: () => Module.ccall("zibou_language", "string", [], []),
     awake: () => awake,
     heapBytes: () => (Module.HEAP8 ? Module.HEAP8.length : 0),
+    heapInUse: () => Module.ccall("zibou_heap_in_use", "number", [], []),
     packagesReady: () => Array.from(ready),
     packagesAll: () => (table ? Object.keys(table.packages) : []),
     readFile: (path) => Module.FS.readFile(path, { encoding: "utf8" }),
@@ -465,14 +582,12 @@
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     onAbort: (what) => fail("IDS_PAGE_STOPPED", what),
-    // The module comes packed (zibou.wasm.gz) where the browser can unpack it.
+    // The module is compiled while it arrives, where the browser can, instead of after its last byte.
     instantiateWasm: (imports, receive) => {
-      const gz = typeof DecompressionStream === "function";
-      workerReady.then(() => retrying("zibou.wasm", () => fetch(gz ? "zibou.wasm.gz" : "zibou.wasm").then((res) => {
-        if (!res.ok) throw new Error("zibou.wasm: " + res.status);
-        return gz ? new Response(res.body.pipeThrough(new DecompressionStream("gzip"))).arrayBuffer() : res.arrayBuffer();
-      }), sayWhenStuck))
-        .then((bytes) => WebAssembly.instantiate(bytes, imports))
+      const streams = typeof WebAssembly.instantiateStreaming === "function";
+      workerReady.then(() => retrying("zibou.wasm", () => fetchUnpacked("zibou.wasm").then((res) => (streams
+        ? WebAssembly.instantiateStreaming(new Response(res.body, { headers: { "Content-Type": "application/wasm" } }), imports)
+        : res.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports)))), sayWhenStuck))
         .then((out) => receive(out.instance, out.module))
         .catch((e) => fail("IDS_PAGE_STOPPED", e));
       return {};
@@ -483,9 +598,15 @@
     zibouStarted: () => {
       window.zibou.started = true;
       window.zibou.startedAt = performance.now();
+      window.zibou.readyAtStart = Array.from(ready);
       hideLoading();
-      for (const name of Object.keys(table.packages)) if (name !== table.first) queue.push(name);
+      for (const name of table.order || Object.keys(table.packages)) if (!ready.has(name)) queue.push(name);
       pump();
+      // A language chosen on the options screen has its fonts fetched before the rest.
+      const languageWatch = setInterval(() => {
+        if (Object.values(table.languages || {}).every((names) => names.every((p) => ready.has(p)))) return clearInterval(languageWatch);
+        fetchFontsOf(window.zibou.language());
+      }, LANGUAGE_WATCH_MS);
       keepAwake();
       // The record and the kept game are not to be cleared when the device runs short of space.
       if (navigator.storage && navigator.storage.persist) {
@@ -493,15 +614,10 @@
       }
     },
   };
-  workerReady.then(() => retrying("zibou.js", () => new Promise((resolve, reject) => {
-    const script = document.createElement("script");
-    script.src = "zibou.js";
-    script.onload = resolve;
-    script.onerror = () => {
-      script.remove();
-      reject(new Error("zibou.js did not load"));
-    };
-    document.body.appendChild(script);
-  }), sayWhenStuck));
+  // The module's script, fetched packed and run in the page's global scope (the page's policy lets
+  // scripts run only from this site, or through eval, which the module's own code needs anyway).
+  workerReady.then(() => retrying("zibou.js", () => fetchUnpacked("zibou.js").then((res) => res.text()), sayWhenStuck))
+    .then((code) => (0, eval)(code + "\n//# sourceURL=zibou.js"))
+    .catch((e) => fail("IDS_PAGE_STOPPED", e));
   loading.setAttribute("aria-label", text("IDS_PAGE_LOADING"));
 })();

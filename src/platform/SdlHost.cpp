@@ -224,6 +224,12 @@ const std::string& SdlHost::rendererName() const {
 std::size_t SdlHost::drawingTextureBytes() const { return impl_->renderer ? impl_->renderer->drawingTextureBytes() : 0; }
 int SdlHost::drawCalls() const { return impl_->renderer ? impl_->renderer->drawCalls() : 0; }
 
+void SdlHost::fontsArrived() {
+    if (!impl_->text) return;
+    impl_->text->fontsChanged();
+    impl_->redraw = true;
+}
+
 bool SdlHost::drawText(const std::string& text, int px, bool bold, std::u32string& missing) {
     if (!impl_->text || !impl_->text->ready()) return false;
     TextPictureRef ref;

@@ -61,6 +61,8 @@ public:
     // Draws `text` as a text field of that size and weight is drawn and returns the characters that no
     // font of the host draws; false when the text could not be drawn at all.
     bool drawText(const std::string& text, int px, bool bold, std::u32string& missing);
+    // Font files arrived after the start: the texts drawn without them are drawn again.
+    void fontsArrived();
 
     // PlatformServices.
     void setKeepAwake(bool on) override;

@@ -200,15 +200,17 @@ void SdlRenderer::sweep(long liveSince, bool screenChanged) {
         if (gone[static_cast<std::size_t>(p)] && atlas_.inUse(p)) releasePage(p);
 }
 
-// Cuts a drawing's raster into the pieces worth keeping, with their texels; none when it could not
-// be rasterised, which is not tried again at this scale.
-void SdlRenderer::keepPieces(const SvgInfo& svg, Picture& pic, SDL_Surface* s) {
+// Cuts a drawing's raster into the pieces worth keeping, with their texels, or the raster itself
+// when its pieces cover at least half of it (and the picture is not one that keeps its pixels); none
+// when it could not be rasterised, which is not tried again at this scale.
+bool SdlRenderer::keepPieces(const SvgInfo& svg, Picture& pic, SDL_Surface* s) {
     pic.count = 0;
-    if (!s || s->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_LockSurface(s) != 0) return;
+    if (!s || s->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_LockSurface(s) != 0) return false;
     pic.w = s->w, pic.h = s->h;
     const auto* px = static_cast<const std::uint8_t*>(s->pixels);
     const Rect& vb = svg.viewBox;
     const float kx = vb.w / static_cast<float>(s->w), ky = vb.h / static_cast<float>(s->h);
+    std::int64_t painted = 0;
     for (const PixelRect& r : paintedPieces(px, s->pitch, s->w, s->h)) {
         if (pic.count == pic.pieces.size()) break;
         Piece& piece = pic.pieces[pic.count++];
@@ -217,10 +219,36 @@ void SdlRenderer::keepPieces(const SvgInfo& svg, Picture& pic, SDL_Surface* s) {
                      static_cast<float>(r.h) * ky};
         piece.at = {0, 0, r.w + 2, r.h + 2};
         piece.tx = r.x, piece.ty = r.y;
-        const std::vector<std::uint32_t> texels = extractPiece(px, s->pitch, s->w, s->h, r);
+        painted += static_cast<std::int64_t>(r.area());
+    }
+    const bool hold = pic.count > 0 && !pic.keep && 2 * painted >= static_cast<std::int64_t>(s->w) * s->h;
+    for (int k = 0; k < pic.count && !hold; ++k) {
+        const Piece& piece = pic.pieces[static_cast<std::size_t>(k)];
+        const std::vector<std::uint32_t> texels =
+            extractPiece(px, s->pitch, s->w, s->h, {piece.tx, piece.ty, piece.at.w - 2, piece.at.h - 2});
         pic.pixels.insert(pic.pixels.end(), texels.begin(), texels.end());
     }
     SDL_UnlockSurface(s);
+    if (hold) pic.raster = s;
+    return hold;
+}
+
+// Puts a piece's texels, border included, at `dst` on its page: from the picture's copy, or from its
+// raster a band of rows at a time, so that only a band is copied; the bands overlap by their borders,
+// which hold the same texels.
+bool SdlRenderer::uploadPiece(SDL_Texture* to, const SDL_Rect& dst, const Picture& pic, const Piece& piece, std::size_t offset) {
+    if (!pic.raster) return SDL_UpdateTexture(to, &dst, pic.pixels.data() + offset, dst.w * 4) == 0;
+    constexpr int kBandRows = 128;
+    const SDL_Surface* s = pic.raster;
+    const auto* px = static_cast<const std::uint8_t*>(s->pixels);
+    const int w = piece.at.w - 2, h = piece.at.h - 2;
+    for (int y = 0; y < h; y += kBandRows) {
+        const int rows = std::min(kBandRows, h - y);
+        const std::vector<std::uint32_t> band = extractPiece(px, s->pitch, s->w, s->h, {piece.tx, piece.ty + y, w, rows});
+        const SDL_Rect part{dst.x, dst.y + y, w + 2, rows + 2};
+        if (band.empty() || SDL_UpdateTexture(to, &part, band.data(), part.w * 4) != 0) return false;
+    }
+    return true;
 }
 
 // Rasterises the drawings waiting for it (or takes the pixels they kept) and packs their pieces onto
@@ -249,8 +277,8 @@ void SdlRenderer::addPictures() {
         std::vector<SDL_Surface*> surfaces = rasterizeSvgs(requests, cacheDir_);
         surfaces.resize(requests.size(), nullptr);
         for (std::size_t r = 0; r < requests.size(); ++r) {
-            keepPieces(*requests[r].svg, pictures_[{requests[r].svg, requests[r].scale}], surfaces[r]);
-            if (surfaces[r]) SDL_FreeSurface(surfaces[r]);
+            if (!keepPieces(*requests[r].svg, pictures_[{requests[r].svg, requests[r].scale}], surfaces[r]) && surfaces[r])
+                SDL_FreeSurface(surfaces[r]);
         }
         for (std::size_t i = from; i < to; ++i) {
             Picture& pic = pictures_[pending_[i]];
@@ -279,7 +307,7 @@ void SdlRenderer::addPictures() {
         const Atlas::Slot& slot = slots[i];
         SDL_Texture* to = slot.page >= 0 ? pageTex_[static_cast<std::size_t>(slot.page)] : nullptr;
         const SDL_Rect dst{slot.x, slot.y, piece.at.w, piece.at.h};
-        if (!to || SDL_UpdateTexture(to, &dst, jobs[i].picture->pixels.data() + jobs[i].offset, piece.at.w * 4) != 0) continue;
+        if (!to || !uploadPiece(to, dst, *jobs[i].picture, piece, jobs[i].offset)) continue;
         const float pw = static_cast<float>(atlas_.pageWidth(slot.page)), ph = static_cast<float>(atlas_.pageHeight(slot.page));
         piece.page = slot.page;
         piece.at.x = slot.x;
@@ -289,8 +317,12 @@ void SdlRenderer::addPictures() {
         piece.u1 = static_cast<float>(slot.x + piece.at.w - 1) / pw;
         piece.v1 = static_cast<float>(slot.y + piece.at.h - 1) / ph;
     }
-    for (const PictureKey& key : pending_)
-        if (Picture& pic = pictures_[key]; !pic.keep) std::vector<std::uint32_t>().swap(pic.pixels);
+    for (const PictureKey& key : pending_) {
+        Picture& pic = pictures_[key];
+        if (pic.raster) SDL_FreeSurface(pic.raster);
+        pic.raster = nullptr;
+        if (!pic.keep) std::vector<std::uint32_t>().swap(pic.pixels);
+    }
     pending_.clear();
 }
 
@@ -439,6 +471,11 @@ void SdlRenderer::render(const DisplayObject* root, bool present) {
     if (!ren_) return;
     ++frameNo_;
     items_.clear();
+    // Fonts that came since were missing from the texts drawn before them: those are drawn again.
+    if (text_.generation() != textGeneration_) {
+        textGeneration_ = text_.generation();
+        texts_.clear();
+    }
     if (root) {
         const unsigned screen = root->engine().screenSerial();
         collect(*root, Matrix{scale_, 0, 0, scale_, ox_, oy_}, 1.0f, Tint{});

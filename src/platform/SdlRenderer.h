@@ -39,6 +39,7 @@
 #include "drawing/TextPictures.h"
 
 struct SDL_Renderer;
+struct SDL_Rect;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
@@ -100,6 +101,9 @@ private:
         std::uint8_t count = 0;
         std::array<Piece, 4> pieces;
         std::vector<std::uint32_t> pixels;  // each piece's texels in turn, border included, while kept
+        // Between rasterising and packing, a raster mostly painted is held itself instead of a copy
+        // of its pieces: a copy would double the memory a screen's drawings take while they load.
+        SDL_Surface* raster = nullptr;
     };
     // One entry of the frame's list, in stacking order.
     struct Item {
@@ -123,8 +127,10 @@ private:
     void collect(const DisplayObject& n, const Matrix& parent, float alpha, const Tint& tint);
     float rasterScaleFor(const Matrix& m) const;
     void sweep(long liveSince, bool screenChanged);
-    void keepPieces(const SvgInfo& svg, Picture& pic, SDL_Surface* raster);
+    // True when the picture holds on to `raster` until its pieces are on their pages.
+    bool keepPieces(const SvgInfo& svg, Picture& pic, SDL_Surface* raster);
     void addPictures();
+    bool uploadPiece(SDL_Texture* to, const SDL_Rect& dst, const Picture& pic, const Piece& piece, std::size_t offset);
     void releasePage(int page);
     void releaseAll();
     void emit();
@@ -158,6 +164,7 @@ private:
     std::vector<SDL_Texture*> pageTex_;  // by atlas page
     std::unordered_map<PictureKey, Picture, PictureKeyHash> pictures_;
     TextPictures texts_;
+    unsigned textGeneration_ = 0;  // the text engine's, when the pictures in texts_ were drawn
 
     // Kept across frames, so that a steady frame allocates nothing.
     std::vector<Item> items_;

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace eng {
 
@@ -74,7 +75,7 @@ SdlText::Script SdlText::detectScript(const std::string& s) {
     return Script::Latin;
 }
 
-SdlText::SdlText() : ttf_(TTF_Init() == 0) {}
+SdlText::SdlText(FontLookup lookup) : lookup_(std::move(lookup)), ttf_(TTF_Init() == 0) {}
 
 SdlText::~SdlText() {
     closeFonts();
@@ -103,13 +104,14 @@ TTF_Font* SdlText::font(Script sc, int px, bool bold) {
                           : sc == Script::Thai       ? "Noto Sans Thai"
                           : sc == Script::Devanagari ? "Noto Sans Devanagari"
                                                      : "Noto Sans";
-        fontFiles_[fk] = findFontFile(fam, bold);
+        fontFiles_[fk] = lookup_(fam, bold);
     }
     const auto& ff = fontFiles_[fk];
     TTF_Font* f = ff.path.empty() ? nullptr : TTF_OpenFontIndex(ff.path.c_str(), px, ff.index);
     if (f && sc == Script::Thai) TTF_SetFontScriptName(f, "Thai");
     if (f && sc == Script::Devanagari) TTF_SetFontScriptName(f, "Deva");
-    fonts_[key] = f;
+    // A face that could not be opened is not remembered: its file may come later.
+    if (f) fonts_[key] = f;
     return f;
 }
 
@@ -128,6 +130,12 @@ std::vector<TTF_Font*> SdlText::fallbackFonts(Script first, int px, bool bold) {
         if (sc != first)
             if (TTF_Font* f = font(sc, px, bold)) out.push_back(f);
     return out;
+}
+
+void SdlText::fontsChanged() {
+    closeFonts();
+    fontFiles_.clear();
+    ++generation_;
 }
 
 bool SdlText::drawable(std::string_view text, bool bold, std::u32string& missing) {

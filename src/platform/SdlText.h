@@ -3,6 +3,7 @@
 // with an outline under every run. Where the font files are comes from the platform's font lookup.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -37,7 +38,9 @@ public:
     // kana or hangul around them.
     static Script detectScript(const std::string& s);
 
-    SdlText();
+    // Where a family's file is: the platform's font lookup, or a test's.
+    using FontLookup = std::function<FontFile(const char* family, bool bold)>;
+    explicit SdlText(FontLookup lookup = findFontFile);
     ~SdlText();
     SdlText(const SdlText&) = delete;
     SdlText& operator=(const SdlText&) = delete;
@@ -48,6 +51,10 @@ public:
     SDL_Surface* render(const TextPictureRef& ref, int maxSide, std::u32string* missing = nullptr);
     // Whether some font is there to draw `text` at all; `missing` gets the characters none draws.
     bool drawable(std::string_view text, bool bold, std::u32string& missing);
+    // Font files arrived (the browser build fetches some after the game started): the faces are
+    // looked for again, and the generation moves on so that pictures drawn without them are redrawn.
+    void fontsChanged();
+    unsigned generation() const { return generation_; }
 
 private:
     TTF_Font* font(Script sc, int px, bool bold);
@@ -55,7 +62,9 @@ private:
     void closeFonts();
 
     static constexpr std::size_t kMaxOpenFonts = 48;
+    FontLookup lookup_;
     bool ttf_ = false;
+    unsigned generation_ = 0;
     std::map<std::tuple<int, int, bool>, TTF_Font*> fonts_;
     std::map<std::pair<int, bool>, FontFile> fontFiles_;
 };

@@ -73,20 +73,28 @@ public:
         if (thread_.joinable()) thread_.join();
     }
 
-    void add(std::string path, std::vector<std::uint32_t> pixels, int w, int h) {
-        const std::size_t bytes = pixels.size() * 4;
+    // The writer takes a copy of its own (the caller frees the surface whenever it likes), made only
+    // once the picture is sure to be written: where no thread can be had, no copy is made at all.
+    void add(std::string path, const SDL_Surface* s) {
+        const int w = s->w, h = s->h;
+        const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4;
         {
             std::lock_guard lock(mutex_);
-            if (stop_ || queuedBytes_ + bytes > kMaxQueuedBytes) return;
+            if (stop_ || noThread_ || queuedBytes_ + bytes > kMaxQueuedBytes) return;
             if (!thread_.joinable()) {
                 try {
                     thread_ = std::thread([this] { run(); });
                 } catch (const std::system_error&) {
-                    return;  // no thread to be had: the picture is not cached, and is drawn all the same
+                    noThread_ = true;  // the picture is not cached, and is drawn all the same
+                    return;
                 }
             }
+            std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+            for (int y = 0; y < h; ++y)
+                std::memcpy(px.data() + static_cast<std::size_t>(y) * w, static_cast<const unsigned char*>(s->pixels) + y * s->pitch,
+                            static_cast<std::size_t>(w) * 4);
             queuedBytes_ += bytes;
-            jobs_.push_back({std::move(path), std::move(pixels), w, h});
+            jobs_.push_back({std::move(path), std::move(px), w, h});
         }
         wake_.notify_all();
     }
@@ -139,7 +147,7 @@ private:
     std::condition_variable wake_, idle_;
     std::deque<Job> jobs_;
     std::size_t queuedBytes_ = 0;
-    bool busy_ = false, stop_ = false;
+    bool busy_ = false, stop_ = false, noThread_ = false;
     std::thread thread_;
     const std::string token_ = [] {
         char t[20];
@@ -297,14 +305,7 @@ SDL_Surface* rasterizeSvg(const SvgInfo& svg, float s, const std::string& cacheD
         conv = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(surf);
     }
-    if (conv && !cached.empty() && conv->w == w && conv->h == h) {
-        // The writer gets a copy of its own: the caller frees the surface whenever it likes.
-        std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-        for (int y = 0; y < h; ++y)
-            std::memcpy(px.data() + static_cast<std::size_t>(y) * w, static_cast<const unsigned char*>(conv->pixels) + y * conv->pitch,
-                        static_cast<std::size_t>(w) * 4);
-        cacheWriter().add(std::move(cached), std::move(px), w, h);
-    }
+    if (conv && !cached.empty() && conv->w == w && conv->h == h) cacheWriter().add(std::move(cached), conv);
     return conv;
 }
 

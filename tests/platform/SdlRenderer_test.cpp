@@ -177,3 +177,30 @@ TEST(SdlRenderer, ATintMultipliesTheColoursOfItsWholeSubtree) {
                 << c.what << ": " << std::hex << got;
     }
 }
+
+// A drawing taller than the band of rows its raster is put on its page by: every row lands where
+// it belongs, across the bands' seams, as the stripes that the drawing is made of show.
+TEST(SdlRenderer, ATallDrawingReachesItsPageRowForRowAcrossTheUploadBands) {
+    Stage st;
+    const std::uint32_t colours[] = {0xd03030, 0x30a040, 0x3050d0, 0xe0c020, 0x202020};
+    const char* fills[] = {"#d03030", "#30a040", "#3050d0", "#e0c020", "#202020"};
+    constexpr int kStripe = 7, kHeight = 700;
+    std::string body;
+    for (int y = 0, i = 0; y < kHeight; y += kStripe, ++i)
+        body += "<rect x=\"0\" y=\"" + std::to_string(y) + "\" width=\"40\" height=\"" + std::to_string(kStripe) + "\" fill=\"" +
+                fills[i % 5] + "\"/>";
+    st.draw("stripes", 40, kHeight, body, 100, 30);
+    const Stage::Shot s = st.shot();
+    if (s.px.empty()) GTEST_SKIP() << "no screenshot here";
+    const eng::Letterbox b = eng::letterbox(s.w, s.h);
+    ASSERT_EQ(b.scale, 1.0f) << "the stripes are checked texel for pixel";
+    int wrong = 0, first = -1;
+    for (int y = 0; y < kHeight; ++y) {
+        const std::uint32_t got = s.at(static_cast<int>(b.ox) + 120, static_cast<int>(b.oy) + 30 + y);
+        if (got != colours[(y / kStripe) % 5]) {
+            ++wrong;
+            if (first < 0) first = y;
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "rows drawn with another stripe's colour, the first at row " << first;
+}

@@ -11,8 +11,8 @@
 // usage: node smoke.js --site SITE_DIR --server SERVE_PY [--desktop ZIBOU] [--out DIR] [--seed N]
 //        [--chromium PATH]
 // Prints the time from the page load to the logo and to the main menu, the first visit's logo at
-// 1.6 Mbit/s, the repeat visit's from the worker's cache and the heap through the levels (a report,
-// not checks).
+// 1.6 Mbit/s, the repeat visit's from the worker's cache and the heap through the levels, with and
+// without the sounds (a report, not checks).
 "use strict";
 const { spawn, spawnSync } = require("child_process");
 const fs = require("fs");
@@ -47,12 +47,12 @@ function startServer(site = opts.site) {
   });
 }
 
-async function waitFor(page, fn, arg, timeoutMs, what) {
+async function waitFor(page, fn, arg, timeoutMs, what, everyMs = 100) {
   const until = Date.now() + timeoutMs;
   while (Date.now() < until) {
     const got = await page.evaluate(fn, arg).catch(() => null);
     if (got) return got;
-    await sleep(100);
+    await sleep(everyMs);
   }
   throw new Error("timed out waiting for " + what);
 }
@@ -228,6 +228,32 @@ async function germanWithoutStorage(browser) {
   }
 }
 
+// Which fonts arrive before the logo: those of the browser's language only (Japanese here, none for
+// English), and the others after it.
+async function fontsBeforeTheLogo(browser, languages, expected) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  try {
+    await page.setViewport({ width: 1024, height: 768, hasTouch: true });
+    await page.evaluateOnNewDocument((tags) => {
+      Object.defineProperty(Navigator.prototype, "languages", { get: () => tags, configurable: true });
+      Object.defineProperty(Navigator.prototype, "language", { get: () => tags[0], configurable: true });
+    }, languages);
+    await page.goto(`${opts.url}?seed=${opts.seed}&worker=0`);
+    await pointOfClass(page, "Bt_Jouer", 30000);
+    const fonts = (names) => names.filter((n) => /^fonts-/.test(n)).sort().join(",");
+    const before = await page.evaluate(() => window.zibou.readyAtStart);
+    const later = await waitFor(page, () => window.zibou.packagesReady().length === window.zibou.packagesAll().length &&
+      window.zibou.packagesReady(), null, 60000, "every package").catch(() => []);
+    check(fonts(before) === expected && fonts(later).split(",").length > 1,
+      `a ${languages[0]} browser has before the logo the fonts "${fonts(before)}", and after it "${fonts(later)}"`);
+  } catch (e) {
+    check(false, `the fonts before the logo (${languages[0]}): ${e.message}`);
+  } finally {
+    await context.close();
+  }
+}
+
 // Times to the logo and the main menu, from the page's own clock.
 const startTimes = (page) => page.evaluate(() => [window.zibou.startedAt, performance.now()]);
 
@@ -301,13 +327,16 @@ async function offline(browser) {
 
     server.kill();
     await page.reload();
-    // The child taps the logo as soon as it shows: the main menu follows.
-    await waitFor(page, () => window.zibou && window.zibou.started, null, 30000, "the logo");
-    await tap(await pointOfClass(page, "Logo", 5000).catch(() => ({ x: 512, y: 384 })));
-    await pointOfClass(page, "Bt_Jouer", 30000);
+    // The child taps the logo as soon as it shows: the main menu follows. Looked for every 10 ms,
+    // so that the times are the page's, not the test's.
+    await waitFor(page, () => window.zibou && window.zibou.started, null, 30000, "the logo", 10);
+    const logoAt = await waitFor(page, () => window.zibou.tapPointOfClass("Logo"), null, 5000, "Logo", 10).catch(() => ({ x: 512, y: 384 }));
+    const tappedAt = await page.evaluate(() => performance.now());
+    await page.touchscreen.tap(Math.round(logoAt.x), Math.round(logoAt.y));
+    await waitFor(page, () => window.zibou.tapPointOfClass("Bt_Jouer"), null, 30000, "Bt_Jouer", 10);
     const [again, menu] = await startTimes(page);
     console.log(`repeat visit without the network, from the worker's cache: the logo at ${Math.round(again)} ms, ` +
-      `the main menu touchable at ${Math.round(menu)} ms with the logo tapped`);
+      `the main menu touchable at ${Math.round(menu)} ms with the logo tapped (${Math.round(menu - tappedAt)} ms after the tap)`);
     await tap(await pointOfClass(page, "Bt_Jouer", 5000));
     await pointOfClass(page, "Bt_Level", 10000);
     await sleep(1000);
@@ -343,36 +372,54 @@ async function slowFirstVisit(browser) {
   }
 }
 
-// Fifteen levels one after the other on a tablet's screen, each left by its home button: the heap's peak (WebAssembly's
-// memory never shrinks, so its size at the end). A report, not a check.
-async function heapOverLevels(browser) {
+// The sixteen levels one after the other on a tablet's screen, each left by its home button, from a
+// record that has the first fifteen solved (the bonus level opens only then): the heap's peak
+// (WebAssembly's memory never shrinks, so its size at the end), and the bytes the game's allocations
+// held after each level. With `silent` the page opens no sound device, so that no sound is decoded:
+// the difference of the two peaks is what the sounds take. A report, not a check.
+async function heapOverLevels(browser, silent) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   const tap = async (p) => {
     await page.touchscreen.tap(Math.round(p.x), Math.round(p.y));
     await sleep(150);
   };
-  const heap = () => page.evaluate(() => window.zibou.heapBytes() / 1e6);
+  const heap = () => page.evaluate(() => [window.zibou.heapBytes() / 1e6, window.zibou.heapInUse() / 1e6]);
   const seen = [];
+  const what = silent ? "without sound" : "with sound";
   try {
     // A tablet's screen: twice as many pixels each way.
     await page.setViewport({ width: 1024, height: 768, hasTouch: true, deviceScaleFactor: 2 });
-    await page.goto(`${opts.url}?seed=${opts.seed}&worker=0`);
+    const address = `${opts.url}?seed=${opts.seed}&worker=0${silent ? "&sound=0" : ""}`;
+    await page.goto(address);
+    await pointOfClass(page, "Bt_Jouer", 30000);
+    await page.evaluate((file) => new Promise((resolve, reject) => {
+      const record = JSON.parse(window.zibou.readFile(file));
+      for (let n = 1; n <= 15; n++) record.SavedData[n][0] = true;
+      Module.FS.writeFile(file, JSON.stringify(record));
+      Module.FS.syncfs(false, (err) => (err ? reject(err) : resolve()));
+    }), RECORD);
+    await page.goto(address);
     await tapAndWait(page, tap, [["class", "Bt_Jouer", 30000]]);
-    for (let n = 1; n <= 15; n++) {
+    for (let n = 1; n <= 16; n++) {
       await pointOfClass(page, "Bt_Level", 15000);
       await sleep(800);
-      await tapAndWait(page, tap, [["path", `ContainerMain/MenuSelection/Bt_Level${n}`, 5000]]);
+      await tapAndWait(page, tap, [["path", `ContainerMain/MenuSelection/${n === 16 ? "Bt_Level_Bonus" : "Bt_Level" + n}`, 5000]]);
       const home = await pointOfClass(page, "GUI_Bt_Home", 60000);
       await sleep(1500);
-      seen.push(`${n}: ${(await heap()).toFixed(0)}`);
+      const [size, inUse] = await heap();
+      seen.push(`${n}: ${size.toFixed(0)} (${inUse.toFixed(0)})`);
       await page.touchscreen.touchStart(Math.round(home.x), Math.round(home.y));
       await sleep(1400);
       await page.touchscreen.touchEnd();
     }
-    console.log(`the WebAssembly heap through levels 1 to 15 (MB after each): ${seen.join(", ")}; peak ${(await heap()).toFixed(1)} MB`);
+    const [peak] = await heap();
+    console.log(`the WebAssembly heap through levels 1 to 16 ${what} (MB after each, in use in brackets): ${seen.join(", ")}; ` +
+      `peak ${peak.toFixed(1)} MB`);
+    return peak;
   } catch (e) {
-    console.log(`the WebAssembly heap through the levels: ${seen.join(", ")}; stopped: ${e.message}`);
+    console.log(`the WebAssembly heap through the levels ${what}: ${seen.join(", ")}; stopped: ${e.message}`);
+    return 0;
   } finally {
     await context.close();
   }
@@ -543,8 +590,15 @@ async function main() {
     check(elsewhere.length === 0, `no request to another host (${elsewhere.slice(0, 3).join(", ")})`);
 
     await germanWithoutStorage(browser);
+    await fontsBeforeTheLogo(browser, ["ja-JP", "ja"], "fonts-ja");
+    await fontsBeforeTheLogo(browser, ["en-GB", "en"], "");
     await slowFirstVisit(browser);
-    await heapOverLevels(browser);
+    const withSound = await heapOverLevels(browser, false);
+    const withoutSound = await heapOverLevels(browser, true);
+    if (withSound && withoutSound) {
+      console.log(`the sounds' share of the heap's peak: ${(withSound - withoutSound).toFixed(1)} MB ` +
+        `(${withSound.toFixed(1)} MB with them, ${withoutSound.toFixed(1)} MB without)`);
+    }
 
     if (desktop) {
       for (const [name, file] of [["menu", desktop.menu], ["level 1", desktop.level]]) {

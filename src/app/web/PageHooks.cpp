@@ -1,6 +1,7 @@
 #include "app/web/PageHooks.h"
 
 #include <emscripten.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <string>
@@ -51,6 +52,9 @@ EMSCRIPTEN_KEEPALIVE const char* zibou_language() {
     gAnswer = g ? g->LoadLanguage() : std::string("en");
     return gAnswer.c_str();
 }
+
+// Bytes the game's allocations hold now, of the heap that the module grew to.
+EMSCRIPTEN_KEEPALIVE double zibou_heap_in_use() { return static_cast<double>(mallinfo().uordblks); }
 
 EMSCRIPTEN_KEEPALIVE const char* zibou_dump_tree() {
     gAnswer = gEngine && gEngine->root() ? dumpTree(*gEngine->root()) : std::string("{}");

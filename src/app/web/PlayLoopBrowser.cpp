@@ -63,6 +63,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zibou_back() {
     else gLoop.engine->key(eng::Key::Back);
 }
 
+// Called by the page when a package of fonts has been installed.
+extern "C" EMSCRIPTEN_KEEPALIVE void zibou_fonts_arrived() {
+    if (gLoop.host) gLoop.host->fontsArrived();
+}
+
 void runPlayLoop(eng::Engine& engine, eng::SdlHost& host, Game& game, bool (*stopAsked)()) {
     gLoop.engine = &engine;
     gLoop.host = &host;
