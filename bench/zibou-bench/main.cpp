@@ -37,7 +37,9 @@ const char* kUsage =
     "  --json FILE     also write the figures to FILE as JSON\n"
     "  --levels LIST   the levels to measure (default: all sixteen)\n"
     "  --quick         a few samples of each figure, to see that it runs\n"
-    "  --zibou PROGRAM the game program to time at start-up (default: the one built beside it)\n";
+    "  --zibou PROGRAM the game program to time at start-up (default: the one built beside it)\n"
+    "  --drop-caches   make a cold start by dropping the whole page cache (root only; it slows the\n"
+    "                  whole machine for a while) instead of evicting the programs' own files\n";
 
 // How many samples each figure takes.
 struct Samples {
@@ -53,6 +55,8 @@ struct Config {
     std::string json;
     std::string zibou = ZIBOU_BENCH_PROGRAM;
     std::string probe = ZIBOU_BENCH_PROBE;
+    std::string floor = ZIBOU_BENCH_FLOOR;
+    bool dropCaches = false;
     std::string assets = ZIBOU_BENCH_ASSETS;
     // The child that runs through the levels for the peak memory.
     bool child = false;
@@ -69,8 +73,9 @@ struct LevelFigures {
 
 struct Figures {
     std::vector<LevelFigures> levels;
-    std::optional<double> firstFrameMs, firstFrameColdMs, menuMs, menuColdMs, peakRssMb, idleFramesPerS, textureMb,
+    std::optional<double> firstFrameMs, firstFrameColdMs, firstFrameNewMs, floorMs, floorColdMs, startRatio, startRatioCold, menuMs, menuColdMs, peakRssMb, idleFramesPerS, textureMb,
         drawingTextureMb, idleCpuPct, hiddenFramesPerS, hiddenCpuPct;
+    std::string coldBy = "not measured";
     std::string window = "offscreen";  // where the windowed figures were taken: desktop, xvfb or offscreen
     std::vector<std::string> errors;
 };
@@ -115,6 +120,7 @@ bool parseArgs(int argc, char** argv, Config& c, std::string& err) {
         };
         std::string v;
         if (a == "--quick") c.quick = true;
+        else if (a == "--drop-caches") c.dropCaches = true;
         else if (a == "--json") {
             if (!value(c.json)) return false;
         } else if (a == "--zibou") {
@@ -238,20 +244,54 @@ void measureMenu(const Config& c, const Samples& n, const fs::path& tmp, Figures
     out.menuMs = median(warm);
 }
 
+// Starts of the game beside starts of the floor program, taken in turn: a first start in a new data
+// folder (no raster cache yet), then the two programs cold (their files out of the page cache) and warm.
 void measureStart(const Config& c, const Samples& n, const fs::path& tmp, Figures& out) {
-    std::vector<double> cold, warm;
-    // Each cold start in a folder of its own, followed by a warm one in the same folder.
-    for (int r = 0; r < n.starts; ++r) {
-        const fs::path dir = tmp / ("start-" + std::to_string(r));
-        fs::create_directories(dir);
-        for (int pass = 0; pass < 2; ++pass) {
-            const bench::StartFigure f = bench::timeFirstFrame(c.zibou, c.probe, dir.string());
-            if (f.ms < 0) return out.errors.push_back("first frame: " + f.error);
-            (pass == 0 ? cold : warm).push_back(f.ms);
+    std::vector<double> fresh, cold, warm, floorCold, floorWarm, ratioCold, ratioWarm;
+    const fs::path dir = tmp / "start";
+    fs::create_directories(dir);
+    const std::vector<std::string> game = {c.zibou, "--data-dir", dir.string(), "--seed", "1"};
+    const std::vector<std::string> floor = {c.floor};
+    // What a cold start reads: the programs' own mapped files (their libraries, the GL driver, found by
+    // a first start of each), the game's art, sounds and fonts and its data folder.
+    std::vector<std::string> gameFiles = {c.assets, fs::path(c.zibou).parent_path().string() + "/data", dir.string()};
+    std::vector<std::string> floorFiles;
+    bool dropped = false;
+    auto start = [&](const std::vector<std::string>& command, std::vector<std::string>* files, bool coldStart,
+                     std::vector<double>& into) {
+        if (coldStart) {
+            if (c.dropCaches) dropped = bench::dropPageCache();
+            if (!dropped) bench::evictFromPageCache(*files);
         }
+        bench::StartFigure f = bench::timeFirstFrame(command, c.probe);
+        if (f.ms < 0) return out.errors.push_back("first frame: " + f.error), false;
+        if (files)
+            for (std::string& m : f.mapped)
+                if (std::find(files->begin(), files->end(), m) == files->end()) files->push_back(std::move(m));
+        into.push_back(f.ms);
+        return true;
+    };
+    for (int r = 0; r < n.starts; ++r) {
+        const fs::path freshDir = tmp / ("start-new-" + std::to_string(r));
+        fs::create_directories(freshDir);
+        if (!start({c.zibou, "--data-dir", freshDir.string(), "--seed", "1"}, &gameFiles, false, fresh)) return;
     }
+    std::vector<double> unused;
+    if (!start(game, &gameFiles, false, unused) || !start(floor, &floorFiles, false, unused)) return;
+    for (int r = 0; r < n.starts; ++r) {
+        if (!start(game, &gameFiles, true, cold) || !start(floor, &floorFiles, true, floorCold)) return;
+        if (!start(game, &gameFiles, false, warm) || !start(floor, &floorFiles, false, floorWarm)) return;
+        ratioCold.push_back(cold.back() / floorCold.back());
+        ratioWarm.push_back(warm.back() / floorWarm.back());
+    }
+    out.firstFrameNewMs = median(fresh);
     out.firstFrameColdMs = median(cold);
     out.firstFrameMs = median(warm);
+    out.floorColdMs = median(floorCold);
+    out.floorMs = median(floorWarm);
+    out.startRatioCold = median(ratioCold);
+    out.startRatio = median(ratioWarm);
+    out.coldBy = dropped ? "page cache dropped" : "files evicted from the page cache";
 }
 
 // CPU time of the whole process (every thread, the driver's included), in milliseconds.
@@ -354,8 +394,12 @@ void printTable(const Figures& f, std::FILE* out) {
         std::fprintf(out, "%5d %7ld %8.1f %8.2f %8.2f %6.2f %9.2f %6.2f %7.2f %5ld %6ld %6ld %8.1f %8.1f\n", l.level, l.objects,
                      l.tickUs, l.drawMs, l.floorMs, l.ratio, l.replayMs, l.replayRatio, l.allocsPerTick, l.allocsMax, l.drawn.quads, l.drawn.calls,
                      l.loadColdMs, l.loadWarmMs);
-    std::fprintf(out, "start-up to the first frame (%s window): %s warm, %s cold\n", f.window.c_str(),
-                 fmt(f.firstFrameMs, " ms").c_str(), fmt(f.firstFrameColdMs, " ms").c_str());
+    std::fprintf(out, "start-up to the first frame (%s window): %s warm, %s cold (%s), %s in a new data folder\n",
+                 f.window.c_str(), fmt(f.firstFrameMs, " ms").c_str(), fmt(f.firstFrameColdMs, " ms").c_str(), f.coldBy.c_str(),
+                 fmt(f.firstFrameNewMs, " ms").c_str());
+    std::fprintf(out, "the floor program's start: %s warm, %s cold; the game's over the floor's: %s warm, %s cold\n",
+                 fmt(f.floorMs, " ms").c_str(), fmt(f.floorColdMs, " ms").c_str(), fmt(f.startRatio, "", 2).c_str(),
+                 fmt(f.startRatioCold, "", 2).c_str());
     std::fprintf(out, "main menu's first frame: %s warm, %s cold\n", fmt(f.menuMs, " ms").c_str(), fmt(f.menuColdMs, " ms").c_str());
     std::fprintf(out, "peak resident memory over the levels: %s\n", fmt(f.peakRssMb, " MiB").c_str());
     std::fprintf(out, "texture memory after the levels: %s (%s of it the drawings')\n", fmt(f.textureMb, " MiB").c_str(),
@@ -388,6 +432,12 @@ nlohmann::ordered_json toJson(const Figures& f, const Config& c) {
     auto put = [&j](const char* key, const std::optional<double>& v) { j[key] = v ? nlohmann::ordered_json(*v) : nullptr; };
     put("first_frame_ms", f.firstFrameMs);
     put("first_frame_cold_ms", f.firstFrameColdMs);
+    put("first_frame_new_data_ms", f.firstFrameNewMs);
+    put("floor_first_frame_ms", f.floorMs);
+    put("floor_first_frame_cold_ms", f.floorColdMs);
+    put("start_ratio", f.startRatio);
+    put("start_ratio_cold", f.startRatioCold);
+    j["cold_start_by"] = f.coldBy;
     put("menu_ms", f.menuMs);
     put("menu_cold_ms", f.menuColdMs);
     put("peak_rss_mb", f.peakRssMb);
