@@ -6,12 +6,15 @@
 #include <SDL.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -71,10 +74,20 @@ struct LevelFigures {
     bench::DrawCount drawn;
 };
 
+// A screen left alone in a shown window.
+struct ScreenFigures {
+    std::string name;
+    double framesPerS = 0, cpuPct = 0;                           // over the whole span
+    double frameWallMs = 0, frameCpuMs = 0, frameThreadMs = 0, presentMs = 0;  // medians of the frames drawn
+    double tickUs = 0, tickP99Us = 0;                           // ticks as they come between frames
+};
+
 struct Figures {
     std::vector<LevelFigures> levels;
-    std::optional<double> firstFrameMs, firstFrameColdMs, firstFrameNewMs, floorMs, floorColdMs, startRatio, startRatioCold, menuMs, menuColdMs, peakRssMb, idleFramesPerS, textureMb,
-        drawingTextureMb, idleCpuPct, hiddenFramesPerS, hiddenCpuPct;
+    std::optional<double> firstFrameMs, firstFrameColdMs, firstFrameNewMs, floorMs, floorColdMs, startRatio, startRatioCold, menuMs,
+        menuColdMs, peakRssMb, textureMb, drawingTextureMb, hiddenFramesPerS, hiddenCpuPct;
+    std::vector<ScreenFigures> screens;
+    std::string pacing = "not measured";
     std::string coldBy = "not measured";
     std::string window = "offscreen";  // where the windowed figures were taken: desktop, xvfb or offscreen
     std::vector<std::string> errors;
@@ -294,53 +307,128 @@ void measureStart(const Config& c, const Samples& n, const fs::path& tmp, Figure
     out.coldBy = dropped ? "page cache dropped" : "files evicted from the page cache";
 }
 
-// CPU time of the whole process (every thread, the driver's included), in milliseconds.
-double cpuMs() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0; };
-    return ms(u.ru_utime) + ms(u.ru_stime);
+// CPU time of the whole process (every thread, the driver's included), and of the calling thread
+// alone, in milliseconds.
+double clockMs(clockid_t id) {
+    timespec t{};
+    clock_gettime(id, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+double cpuMs() { return clockMs(CLOCK_PROCESS_CPUTIME_ID); }
+double threadCpuMs() { return clockMs(CLOCK_THREAD_CPUTIME_ID); }
+
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const auto i = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+    return v[std::min(i, v.size() - 1)];
 }
 
-// The real frame loop on the main menu, in a window that nobody touches, then in the same window hidden.
-void measureIdle(const Config& c, const Samples& n, const fs::path& tmp, Figures& out) {
+// The host as the frame loop sees it, with each frame it draws timed: wall time (the present's wait
+// included), CPU of the whole process and of the game's thread alone.
+class TimedHost : public eng::FrameHost {
+public:
+    explicit TimedHost(eng::SdlHost& host) : host_(host) {}
+    bool pumpEvents() override { return host_.pumpEvents(); }
+    bool windowShown() const override { return host_.windowShown(); }
+    bool takeRedrawRequest() override { return host_.takeRedrawRequest(); }
+    bool quitRequested() const override { return host_.quitRequested(); }
+    void drawFrame() override {
+        const double w0 = eng::realTimeMs(), c0 = cpuMs(), t0 = threadCpuMs(), p0 = bench::presentWaitMs();
+        host_.drawFrame();
+        lastWallMs = eng::realTimeMs() - w0;
+        if (!recording) return;
+        wallMs.push_back(lastWallMs);
+        cpuMsPerFrame.push_back(cpuMs() - c0);
+        threadMs.push_back(threadCpuMs() - t0);
+        presentMs.push_back(bench::presentWaitMs() - p0);
+    }
+    void clear() { wallMs.clear(), cpuMsPerFrame.clear(), threadMs.clear(), presentMs.clear(); }
+
+    bool recording = false;
+    double lastWallMs = 0;
+    std::vector<double> wallMs, cpuMsPerFrame, threadMs, presentMs;
+
+private:
+    eng::SdlHost& host_;
+};
+
+// The real frame loop in a window shown as in play, vsync as shipped, on each screen left alone:
+// frames a second, the share of a core the whole process uses, and each frame's and tick's cost, the
+// ticks interleaved with frames as in play. The main menu is measured once more with the window hidden.
+void measureScreens(const Config& c, const Samples& n, const fs::path& tmp, Figures& out) {
     if (!bench::haveDisplay()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     bench::SessionOptions o = sessionIn(c, tmp / "menu", tmp / "store");
     o.window = true;
     bench::Session s(o);
-    if (!s.ok()) return out.errors.push_back("idle: " + s.error());
-    s.game().LoadMenuMain();
-    s.settle();
-    eng::FrameLoop loop(s.engine(), s.host(), eng::realTimeMs());
+    if (!s.ok()) return out.errors.push_back("screens: " + s.error());
+    TimedHost timed(s.host());
+    out.pacing = eng::describePacing(s.host().presentPacing());
+    std::unique_ptr<eng::FrameLoop> loop;
     bool open = true;
-    // Between passes as the program's own loop waits.
-    auto wait = [&] {
-        if (loop.paused()) s.host().waitForEvent(250);
-        else eng::sleepUntilMs(loop.nextTickMs());
-    };
+    std::vector<double> ticks;
     auto runFor = [&](double seconds) {
         const double end = eng::realTimeMs() + seconds * 1000.0;
         while (open && eng::realTimeMs() < end) {
-            open = loop.step(eng::realTimeMs());
-            if (open) wait();
+            const long ticked = loop->ticksRun(), drawn = loop->framesDrawn();
+            const double t0 = eng::realTimeMs();
+            open = loop->step(t0);
+            // One tick in the pass: what the pass took beyond its frame is that tick (and the events).
+            const double frame = loop->framesDrawn() > drawn ? timed.lastWallMs : 0;
+            if (timed.recording && loop->ticksRun() - ticked == 1) ticks.push_back((eng::realTimeMs() - t0 - frame) * 1000.0);
+            if (!open) break;
+            if (loop->paused()) s.host().waitForEvent(250);
+            else eng::sleepUntilMs(loop->nextTickMs());
         }
     };
-    // Frames a second and the share of a core used, counted from one pass to another so that the span
-    // holds whole tick periods.
-    auto measure = [&](double seconds, std::optional<double>& fps, std::optional<double>& cpu) {
+    auto measure = [&](const std::string& name, double seconds) {
+        ScreenFigures f;
+        f.name = name;
+        ticks.clear();
+        timed.clear();
+        timed.recording = true;
         const double t0 = eng::realTimeMs(), c0 = cpuMs();
-        const long frames = loop.framesDrawn();
+        const long frames = loop->framesDrawn();
         runFor(seconds);
+        timed.recording = false;
         const double t1 = eng::realTimeMs();
-        if (!open || t1 <= t0) return out.errors.push_back("idle: the frame loop ended");
-        fps = static_cast<double>(loop.framesDrawn() - frames) * 1000.0 / (t1 - t0);
-        cpu = (cpuMs() - c0) * 100.0 / (t1 - t0);
+        if (!open || t1 <= t0) return out.errors.push_back("screens: the frame loop ended on " + name), f;
+        f.framesPerS = static_cast<double>(loop->framesDrawn() - frames) * 1000.0 / (t1 - t0);
+        f.cpuPct = (cpuMs() - c0) * 100.0 / (t1 - t0);
+        f.frameWallMs = median(timed.wallMs);
+        f.frameCpuMs = median(timed.cpuMsPerFrame);
+        f.frameThreadMs = median(timed.threadMs);
+        f.presentMs = median(timed.presentMs);
+        f.tickUs = median(ticks);
+        f.tickP99Us = percentile(ticks, 0.99);
+        return f;
     };
-    runFor(n.idleSettleS);
-    measure(n.idleS, out.idleFramesPerS, out.idleCpuPct);
-    SDL_HideWindow(SDL_RenderGetWindow(s.renderer()));
-    runFor(n.idleSettleS / 2);
-    measure(n.idleS / 2, out.hiddenFramesPerS, out.hiddenCpuPct);
+    struct Screen {
+        std::string name;
+        std::function<void()> load;
+    };
+    std::vector<Screen> screens = {{"main menu", [&] { s.game().LoadMenuMain(); }},
+                                   {"level selection", [&] { s.game().LoadMenuSelection(); }},
+                                   {"options", [&] { s.game().LoadMenuOptions(); }}};
+    for (int level : c.levels) screens.push_back({"level " + std::to_string(level), [&s, level] { s.game().LoadLevel(level); }});
+    for (const Screen& screen : screens) {
+        screen.load();
+        s.settle();
+        // A loop of its own for each screen, so that the load's stall is not caught up as ticks.
+        loop = std::make_unique<eng::FrameLoop>(s.engine(), timed, eng::realTimeMs());
+        runFor(n.idleSettleS);
+        out.screens.push_back(measure(screen.name, n.idleS));
+        if (!open) return;
+        if (screen.name != "main menu") continue;
+        SDL_Window* win = SDL_RenderGetWindow(s.renderer());
+        SDL_HideWindow(win);
+        runFor(n.idleSettleS / 2);
+        const ScreenFigures hidden = measure("main menu, hidden", n.idleS / 2);
+        out.hiddenFramesPerS = hidden.framesPerS;
+        out.hiddenCpuPct = hidden.cpuPct;
+        SDL_ShowWindow(win);
+        if (!open) return;
+    }
 }
 
 // Runs through the levels in a process of its own, so that only the game's memory is counted.
@@ -404,9 +492,15 @@ void printTable(const Figures& f, std::FILE* out) {
     std::fprintf(out, "peak resident memory over the levels: %s\n", fmt(f.peakRssMb, " MiB").c_str());
     std::fprintf(out, "texture memory after the levels: %s (%s of it the drawings')\n", fmt(f.textureMb, " MiB").c_str(),
                  fmt(f.drawingTextureMb, " MiB").c_str());
-    std::fprintf(out, "frames drawn a second on the main menu left alone (%s window): %s, using %s of a core\n",
-                 f.window.c_str(), fmt(f.idleFramesPerS, "").c_str(), fmt(f.idleCpuPct, " %").c_str());
-    std::fprintf(out, "the same with the window hidden: %s, using %s of a core\n", fmt(f.hiddenFramesPerS, "").c_str(),
+    std::fprintf(out, "each screen left alone in a shown window (%s, %s): frames a second, share of a core,\n"
+                      "each frame's wall time, CPU (whole process, game thread) and wait in the present, each tick between frames\n",
+                 f.window.c_str(), f.pacing.c_str());
+    std::fprintf(out, "%-16s %6s %6s %8s %8s %9s %10s %8s %8s\n", "screen", "fps", "cpu_%", "wall_ms", "cpu_ms", "thread_ms",
+                 "present_ms", "tick_us", "tick_p99");
+    for (const ScreenFigures& sc : f.screens)
+        std::fprintf(out, "%-16s %6.1f %6.1f %8.2f %8.2f %9.2f %10.2f %8.1f %8.1f\n", sc.name.c_str(), sc.framesPerS, sc.cpuPct,
+                     sc.frameWallMs, sc.frameCpuMs, sc.frameThreadMs, sc.presentMs, sc.tickUs, sc.tickP99Us);
+    std::fprintf(out, "the main menu with the window hidden: %s frames a second, using %s of a core\n", fmt(f.hiddenFramesPerS, "").c_str(),
                  fmt(f.hiddenCpuPct, " %").c_str());
 }
 
@@ -441,12 +535,25 @@ nlohmann::ordered_json toJson(const Figures& f, const Config& c) {
     put("menu_ms", f.menuMs);
     put("menu_cold_ms", f.menuColdMs);
     put("peak_rss_mb", f.peakRssMb);
-    put("idle_frames_per_s", f.idleFramesPerS);
-    put("idle_cpu_pct", f.idleCpuPct);
+    const ScreenFigures* menu = f.screens.empty() ? nullptr : &f.screens.front();
+    put("idle_frames_per_s", menu ? std::optional<double>(menu->framesPerS) : std::nullopt);
+    put("idle_cpu_pct", menu ? std::optional<double>(menu->cpuPct) : std::nullopt);
     put("hidden_frames_per_s", f.hiddenFramesPerS);
     put("hidden_cpu_pct", f.hiddenCpuPct);
     put("texture_mb", f.textureMb);
     put("drawing_texture_mb", f.drawingTextureMb);
+    j["screens"] = nlohmann::ordered_json::array();
+    for (const ScreenFigures& sc : f.screens)
+        j["screens"].push_back({{"screen", sc.name},
+                                {"frames_per_s", sc.framesPerS},
+                                {"cpu_pct", sc.cpuPct},
+                                {"frame_wall_ms", sc.frameWallMs},
+                                {"frame_cpu_ms", sc.frameCpuMs},
+                                {"frame_thread_cpu_ms", sc.frameThreadMs},
+                                {"present_ms", sc.presentMs},
+                                {"tick_us", sc.tickUs},
+                                {"tick_p99_us", sc.tickP99Us}});
+    j["present_pacing"] = f.pacing;
     j["window"] = f.window;
     j["quick"] = c.quick;
     j["errors"] = f.errors;
@@ -492,7 +599,7 @@ int main(int argc, char** argv) {
         if (bench::haveDisplay()) f.window = "desktop";
         else if (display.start()) f.window = "xvfb";
         measureStart(c, n, tmp, f);
-        measureIdle(c, n, tmp, f);
+        measureScreens(c, n, tmp, f);
     }
     std::error_code ec;
     fs::remove_all(tmp, ec);
