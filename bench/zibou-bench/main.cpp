@@ -16,6 +16,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,6 +29,7 @@
 #include "SdlCounts.h"
 #include "Session.h"
 #include "Spawn.h"
+#include "engine/TouchOrder.h"
 #include "platform/FrameLoop.h"
 
 namespace fs = std::filesystem;
@@ -41,16 +44,17 @@ const char* kUsage =
     "  --levels LIST   the levels to measure (default: all sixteen)\n"
     "  --quick         a few samples of each figure, to see that it runs\n"
     "  --zibou PROGRAM the game program to time at start-up (default: the one built beside it)\n"
+    "  --soak-seconds S  how long the random play with sound lasts (default 1200, 5 with --quick; 0 skips it)\n"
     "  --drop-caches   make a cold start by dropping the whole page cache (root only; it slows the\n"
     "                  whole machine for a while) instead of evicting the programs' own files\n";
 
 // How many samples each figure takes.
 struct Samples {
     int warmupTicks, ticks, draws, loads, starts, childFrames;
-    double idleSettleS, idleS;
+    double idleSettleS, idleS, soakS;
 };
-constexpr Samples kFull{90, 1800, 40, 3, 5, 90, 1.0, 4.0};
-constexpr Samples kQuick{10, 30, 3, 1, 1, 3, 0.2, 0.5};
+constexpr Samples kFull{90, 1800, 40, 3, 5, 90, 1.0, 4.0, 1200.0};
+constexpr Samples kQuick{10, 30, 3, 1, 1, 3, 0.2, 0.5, 5.0};
 
 struct Config {
     std::vector<int> levels;
@@ -61,8 +65,9 @@ struct Config {
     std::string floor = ZIBOU_BENCH_FLOOR;
     bool dropCaches = false;
     std::string assets = ZIBOU_BENCH_ASSETS;
-    // The child that runs through the levels for the peak memory.
-    bool child = false;
+    std::optional<double> soakS;  // the soak's length when given
+    // The child that runs through the levels for the peak memory, and the one that plays with sound.
+    bool child = false, soakChild = false;
     std::string childDir;
 };
 
@@ -86,6 +91,8 @@ struct Figures {
     std::vector<LevelFigures> levels;
     std::optional<double> firstFrameMs, firstFrameColdMs, firstFrameNewMs, floorMs, floorColdMs, startRatio, startRatioCold, menuMs,
         menuColdMs, peakRssMb, textureMb, drawingTextureMb, hiddenFramesPerS, hiddenCpuPct;
+    std::optional<double> soakS, soakPeakMb, soakTickP99Us, soakTickMaxUs, soakScreens;
+    std::string soakAudio = "none";
     std::vector<ScreenFigures> screens;
     std::string pacing = "not measured";
     std::string coldBy = "not measured";
@@ -141,6 +148,15 @@ bool parseArgs(int argc, char** argv, Config& c, std::string& err) {
         } else if (a == "--levels") {
             if (!value(v)) return false;
             if (!parseLevels(v, c.levels)) return err = "--levels wants level numbers from 1 to 16 separated by commas, not " + v, false;
+        } else if (a == "--soak-seconds") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            const double secs = std::strtod(v.c_str(), &end);
+            if (end == v.c_str() || *end || !(secs >= 0 && secs <= 86400)) return err = "--soak-seconds wants a number of seconds up to a day, not " + v, false;
+            c.soakS = secs;
+        } else if (a == "--soak-child") {
+            c.soakChild = true;
+            if (!value(c.childDir)) return false;
         } else if (a == "--run-levels-child") {
             c.child = true;
             if (!value(c.childDir)) return false;
@@ -468,6 +484,113 @@ int runLevelsChild(const Config& c, const Samples& n) {
     return 0;
 }
 
+// The random play with sound in a process of its own, whose peak resident memory the system counts.
+void measureSoak(const Config& c, const Samples& n, const fs::path& tmp, Figures& out) {
+    const double seconds = c.soakS.value_or(n.soakS);
+    if (seconds <= 0) return;
+    std::vector<std::string> argv = {"/proc/self/exe", "--soak-child", (tmp / "soak").string(), "--soak-seconds", std::to_string(seconds),
+                                     "--levels", levelList(c.levels)};
+    const bench::ChildFigure f = bench::runChild(argv);
+    if (f.peakKiB < 0) return out.errors.push_back("soak: " + f.error);
+    out.soakPeakMb = static_cast<double>(f.peakKiB) / 1024.0;
+    out.soakS = seconds;
+    double p99 = -1, worst = -1, screens = -1;
+    char audio[64] = "";
+    if (std::sscanf(f.out.c_str(), "tick_p99_us %lf tick_max_us %lf screens %lf audio %63s", &p99, &worst, &screens, audio) == 4) {
+        out.soakAudio = audio;
+        out.soakTickP99Us = p99;
+        out.soakTickMaxUs = worst;
+        out.soakScreens = screens;
+    } else {
+        out.errors.push_back("soak: the child did not report its ticks");
+    }
+}
+
+// The child's side: random taps, drags, long holds and the menu key in a shown window, in real time,
+// with the sounds mixed by a real audio driver (SDL's disk driver into nothing, unless one is named).
+int runSoakChild(const Config& c, double seconds) {
+    setenv("SDL_AUDIODRIVER", "disk", 0);
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 0);
+    if (!bench::haveDisplay()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    const fs::path dir(c.childDir);
+    bench::SessionOptions o = sessionIn(c, dir / "cache", dir / "store");
+    o.window = true;
+    o.sounds = (fs::path(c.zibou).parent_path() / "data").string();
+    o.seed = 7;
+    bench::Session s(o);
+    if (!s.ok()) {
+        std::fprintf(stderr, "zibou-bench: %s\n", s.error().c_str());
+        return 1;
+    }
+    TimedHost timed(s.host());
+    eng::FrameLoop loop(s.engine(), timed, eng::realTimeMs());
+    eng::Engine& e = s.engine();
+    std::mt19937 gen(11);
+    auto uniform = [&gen](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(gen); };
+    std::vector<double> ticks;
+    std::set<std::string> screens;
+    // What the finger does next, in ticks: a tap lifts on the next tick, a drag moves for a few, a hold
+    // (sometimes on the home button's corner) lasts over a second.
+    int busy = 0, moves = 0;
+    float x = 0, y = 0;
+    bool down = false;
+    auto nextInput = [&] {
+        if (down && busy > 0) {
+            if (moves > 0) {
+                x = std::clamp(x + uniform(-80.0f, 80.0f), 0.0f, 1023.0f), y = std::clamp(y + uniform(-80.0f, 80.0f), 0.0f, 767.0f);
+                e.input(eng::Engine::RawKind::Move, eng::kMouseTouchId, x, y, true);
+                --moves;
+            }
+            if (--busy == 0) {
+                e.input(eng::Engine::RawKind::Up, eng::kMouseTouchId, x, y, true);
+                down = false;
+            }
+            return;
+        }
+        if (busy > 0 && --busy > 0) return;
+        const float roll = uniform(0.0f, 1.0f);
+        x = uniform(0.0f, 1024.0f), y = uniform(0.0f, 768.0f);
+        if (roll < 0.55f) {
+            busy = 1, moves = 0;
+        } else if (roll < 0.75f) {
+            busy = moves = 1 + static_cast<int>(uniform(0.0f, 6.0f));
+        } else if (roll < 0.78f) {
+            if (uniform(0.0f, 1.0f) < 0.5f) x = uniform(0.0f, 120.0f), y = uniform(0.0f, 120.0f);
+            busy = 45, moves = 0;
+        } else if (roll < 0.80f) {
+            e.key(eng::Key::Menu);
+            return;
+        } else {
+            busy = 1 + static_cast<int>(uniform(0.0f, 8.0f));
+            return;
+        }
+        e.input(eng::Engine::RawKind::Down, eng::kMouseTouchId, x, y, true);
+        down = true;
+    };
+    bool open = true;
+    const double end = eng::realTimeMs() + seconds * 1000.0;
+    while (open && eng::realTimeMs() < end) {
+        const long ticked = loop.ticksRun(), drawn = loop.framesDrawn();
+        const double t0 = eng::realTimeMs();
+        open = loop.step(t0);
+        const double frame = loop.framesDrawn() > drawn ? timed.lastWallMs : 0;
+        if (loop.ticksRun() - ticked == 1) ticks.push_back((eng::realTimeMs() - t0 - frame) * 1000.0);
+        if (loop.ticksRun() > ticked) {
+            nextInput();
+            const eng::DisplayObject* top = s.game().ContainerMain && s.game().ContainerMain->numChildren() ? s.game().ContainerMain->childAt(0) : nullptr;
+            if (top && screens.size() < 64) screens.insert(top->className());
+        }
+        if (!open) break;
+        if (loop.paused()) s.host().waitForEvent(250);
+        else eng::sleepUntilMs(loop.nextTickMs());
+    }
+    const double worst = ticks.empty() ? 0 : *std::max_element(ticks.begin(), ticks.end());
+    const char* audio = SDL_GetCurrentAudioDriver();
+    std::printf("tick_p99_us %.1f tick_max_us %.1f screens %zu audio %s\n", percentile(ticks, 0.99), worst, screens.size(),
+                audio && *audio ? audio : "none");
+    return 0;
+}
+
 std::string fmt(const std::optional<double>& v, const char* unit, int digits = 1) {
     if (!v) return "not measured";
     char buf[64];
@@ -500,6 +623,9 @@ void printTable(const Figures& f, std::FILE* out) {
     for (const ScreenFigures& sc : f.screens)
         std::fprintf(out, "%-16s %6.1f %6.1f %8.2f %8.2f %9.2f %10.2f %8.1f %8.1f\n", sc.name.c_str(), sc.framesPerS, sc.cpuPct,
                      sc.frameWallMs, sc.frameCpuMs, sc.frameThreadMs, sc.presentMs, sc.tickUs, sc.tickP99Us);
+    std::fprintf(out, "random play with sound (%s audio driver) for %s: peak resident memory %s, ticks p99 %s, longest %s, %s screens seen\n",
+                 f.soakAudio.c_str(), fmt(f.soakS, " s", 0).c_str(), fmt(f.soakPeakMb, " MiB").c_str(), fmt(f.soakTickP99Us, " us").c_str(),
+                 fmt(f.soakTickMaxUs, " us").c_str(), fmt(f.soakScreens, "", 0).c_str());
     std::fprintf(out, "the main menu with the window hidden: %s frames a second, using %s of a core\n", fmt(f.hiddenFramesPerS, "").c_str(),
                  fmt(f.hiddenCpuPct, " %").c_str());
 }
@@ -553,6 +679,12 @@ nlohmann::ordered_json toJson(const Figures& f, const Config& c) {
                                 {"present_ms", sc.presentMs},
                                 {"tick_us", sc.tickUs},
                                 {"tick_p99_us", sc.tickP99Us}});
+    put("soak_s", f.soakS);
+    put("soak_peak_rss_mb", f.soakPeakMb);
+    put("soak_tick_p99_us", f.soakTickP99Us);
+    put("soak_tick_max_us", f.soakTickMaxUs);
+    put("soak_screens", f.soakScreens);
+    j["soak_audio_driver"] = f.soakAudio;
     j["present_pacing"] = f.pacing;
     j["window"] = f.window;
     j["quick"] = c.quick;
@@ -575,6 +707,7 @@ int main(int argc, char** argv) {
     }
     const Samples& n = c.quick ? kQuick : kFull;
     if (c.child) return runLevelsChild(c, n);
+    if (c.soakChild) return runSoakChild(c, c.soakS.value_or(n.soakS));
 
     std::string pattern = (fs::temp_directory_path() / "zibou-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
@@ -600,6 +733,7 @@ int main(int argc, char** argv) {
         else if (display.start()) f.window = "xvfb";
         measureStart(c, n, tmp, f);
         measureScreens(c, n, tmp, f);
+        measureSoak(c, n, tmp, f);
     }
     std::error_code ec;
     fs::remove_all(tmp, ec);
