@@ -369,6 +369,20 @@ private:
     eng::SdlHost& host_;
 };
 
+// One pass of the frame loop and the wait after it, as the program's own loop makes them. A pass that
+// ran one tick adds that tick's time to `ticks`: what the pass took beyond its frame (the events too).
+bool timedPass(eng::FrameLoop& loop, TimedHost& timed, eng::SdlHost& host, std::vector<double>* ticks) {
+    const long ticked = loop.ticksRun(), drawn = loop.framesDrawn();
+    const double t0 = eng::realTimeMs();
+    const bool open = loop.step(t0);
+    const double frame = loop.framesDrawn() > drawn ? timed.lastWallMs : 0;
+    if (ticks && loop.ticksRun() - ticked == 1) ticks->push_back((eng::realTimeMs() - t0 - frame) * 1000.0);
+    if (!open) return false;
+    if (loop.paused()) host.waitForEvent(250);
+    else eng::sleepUntilMs(loop.nextTickMs());
+    return true;
+}
+
 // The real frame loop in a window shown as in play, vsync as shipped, on each screen left alone:
 // frames a second, the share of a core the whole process uses, and each frame's and tick's cost, the
 // ticks interleaved with frames as in play. The main menu is measured once more with the window hidden.
@@ -385,17 +399,7 @@ void measureScreens(const Config& c, const Samples& n, const fs::path& tmp, Figu
     std::vector<double> ticks;
     auto runFor = [&](double seconds) {
         const double end = eng::realTimeMs() + seconds * 1000.0;
-        while (open && eng::realTimeMs() < end) {
-            const long ticked = loop->ticksRun(), drawn = loop->framesDrawn();
-            const double t0 = eng::realTimeMs();
-            open = loop->step(t0);
-            // One tick in the pass: what the pass took beyond its frame is that tick (and the events).
-            const double frame = loop->framesDrawn() > drawn ? timed.lastWallMs : 0;
-            if (timed.recording && loop->ticksRun() - ticked == 1) ticks.push_back((eng::realTimeMs() - t0 - frame) * 1000.0);
-            if (!open) break;
-            if (loop->paused()) s.host().waitForEvent(250);
-            else eng::sleepUntilMs(loop->nextTickMs());
-        }
+        while (open && eng::realTimeMs() < end) open = timedPass(*loop, timed, s.host(), timed.recording ? &ticks : nullptr);
     };
     auto measure = [&](const std::string& name, double seconds) {
         ScreenFigures f;
@@ -570,19 +574,12 @@ int runSoakChild(const Config& c, double seconds) {
     bool open = true;
     const double end = eng::realTimeMs() + seconds * 1000.0;
     while (open && eng::realTimeMs() < end) {
-        const long ticked = loop.ticksRun(), drawn = loop.framesDrawn();
-        const double t0 = eng::realTimeMs();
-        open = loop.step(t0);
-        const double frame = loop.framesDrawn() > drawn ? timed.lastWallMs : 0;
-        if (loop.ticksRun() - ticked == 1) ticks.push_back((eng::realTimeMs() - t0 - frame) * 1000.0);
-        if (loop.ticksRun() > ticked) {
-            nextInput();
-            const eng::DisplayObject* top = s.game().ContainerMain && s.game().ContainerMain->numChildren() ? s.game().ContainerMain->childAt(0) : nullptr;
-            if (top && screens.size() < 64) screens.insert(top->className());
-        }
-        if (!open) break;
-        if (loop.paused()) s.host().waitForEvent(250);
-        else eng::sleepUntilMs(loop.nextTickMs());
+        const long ticked = loop.ticksRun();
+        open = timedPass(loop, timed, s.host(), &ticks);
+        if (loop.ticksRun() == ticked) continue;
+        nextInput();
+        const eng::DisplayObject* top = s.game().ContainerMain && s.game().ContainerMain->numChildren() ? s.game().ContainerMain->childAt(0) : nullptr;
+        if (top && screens.size() < 64) screens.insert(top->className());
     }
     const double worst = ticks.empty() ? 0 : *std::max_element(ticks.begin(), ticks.end());
     const char* audio = SDL_GetCurrentAudioDriver();
