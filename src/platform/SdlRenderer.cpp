@@ -245,12 +245,13 @@ void SdlRenderer::addPictures() {
         requests.clear();
         for (std::size_t i = from; i < to; ++i)
             if (const Picture& pic = pictures_[pending_[i]]; pic.pixels.empty()) requests.push_back({pending_[i].svg, pending_[i].scale});
-        std::vector<SDL_Surface*> surfaces = rasterizeSvgs(requests, cacheDir_);
-        surfaces.resize(requests.size(), nullptr);
-        for (std::size_t r = 0; r < requests.size(); ++r) {
-            keepPieces(*requests[r].svg, pictures_[{requests[r].svg, requests[r].scale}], surfaces[r]);
-            if (surfaces[r]) SDL_FreeSurface(surfaces[r]);
-        }
+        // Each picture is cut on the thread that rasterised it; the table is only looked up here.
+        std::vector<Picture*> cut;
+        for (const RasterRequest& r : requests) cut.push_back(&pictures_[{r.svg, r.scale}]);
+        rasterizeSvgs(requests, cacheDir_, [&](std::size_t r, SDL_Surface* s) {
+            keepPieces(*requests[r].svg, *cut[r], s);
+            if (s) SDL_FreeSurface(s);
+        });
         for (std::size_t i = from; i < to; ++i) {
             Picture& pic = pictures_[pending_[i]];
             std::size_t offset = 0;

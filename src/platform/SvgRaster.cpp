@@ -310,6 +310,12 @@ SDL_Surface* rasterizeSvg(const SvgInfo& svg, float s, const std::string& cacheD
 
 std::vector<SDL_Surface*> rasterizeSvgs(const std::vector<RasterRequest>& requests, const std::string& cacheDir) {
     std::vector<SDL_Surface*> out(requests.size(), nullptr);
+    rasterizeSvgs(requests, cacheDir, [&out](std::size_t i, SDL_Surface* s) { out[i] = s; });
+    return out;
+}
+
+void rasterizeSvgs(const std::vector<RasterRequest>& requests, const std::string& cacheDir,
+                   const std::function<void(std::size_t, SDL_Surface*)>& take) {
     // The largest first: a level's background alone can take as long as all its small drawings, and
     // started last it would keep every other core waiting.
     std::vector<std::pair<std::int64_t, std::size_t>> order;
@@ -323,7 +329,7 @@ std::vector<SDL_Surface*> rasterizeSvgs(const std::vector<RasterRequest>& reques
     const auto work = [&] {
         for (std::size_t n; (n = next.fetch_add(1)) < order.size();) {
             const RasterRequest& r = requests[order[n].second];
-            if (r.svg) out[order[n].second] = rasterizeSvg(*r.svg, r.scale, cacheDir);
+            take(order[n].second, r.svg ? rasterizeSvg(*r.svg, r.scale, cacheDir) : nullptr);
         }
     };
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
@@ -339,7 +345,6 @@ std::vector<SDL_Surface*> rasterizeSvgs(const std::vector<RasterRequest>& reques
     }
     work();
     for (std::thread& t : threads) t.join();
-    return out;
 }
 
 void finishRasterCacheWrites() { cacheWriter().finish(); }
