@@ -307,9 +307,11 @@ void measureStart(const Config& c, const Samples& n, const fs::path& tmp, Figure
     }
     std::vector<double> unused;
     if (!start(game, &gameFiles, false, unused) || !start(floor, &floorFiles, false, unused)) return;
+    // Each warm start right after its own program's cold one: the other's cold start evicts the files
+    // the two share.
     for (int r = 0; r < n.starts; ++r) {
-        if (!start(game, &gameFiles, true, cold) || !start(floor, &floorFiles, true, floorCold)) return;
-        if (!start(game, &gameFiles, false, warm) || !start(floor, &floorFiles, false, floorWarm)) return;
+        if (!start(game, &gameFiles, true, cold) || !start(game, &gameFiles, false, warm)) return;
+        if (!start(floor, &floorFiles, true, floorCold) || !start(floor, &floorFiles, false, floorWarm)) return;
         ratioCold.push_back(cold.back() / floorCold.back());
         ratioWarm.push_back(warm.back() / floorWarm.back());
     }
