@@ -415,10 +415,14 @@ RasterCachePruner::RasterCachePruner(std::string cacheDir, const ArtLibrary& art
             if (!ec && now - written > kStaleAge) fs::remove(f, ec);
         }
         std::unordered_set<std::uint64_t> live;
-        std::string text;
+        std::string text, canonical;
+        Rect viewBox;
+        // A picture is named after the text the rasteriser is handed, the document as the art reads
+        // it again (ArtLibrary::svg), not after the file's bytes.
         for (const std::string& d : drawings)
-            if (readRegularFile((fs::path(root) / d).string(), artlimits::kMaxFileBytes, text) == ReadStatus::Ok)
-                live.insert(rasterCacheHash(text));
+            if (readRegularFile((fs::path(root) / d).string(), artlimits::kMaxFileBytes, text) == ReadStatus::Ok &&
+                parseViewBox(text, viewBox, nullptr, &canonical))
+                live.insert(rasterCacheHash(canonical));
         pruneRasterCache(dir, live, kStaleAge);
     };
     try {
