@@ -208,7 +208,11 @@ void SdlRenderer::keepPieces(const SvgInfo& svg, Picture& pic, SDL_Surface* s) {
     const auto* px = static_cast<const std::uint8_t*>(s->pixels);
     const Rect& vb = svg.viewBox;
     const float kx = vb.w / static_cast<float>(s->w), ky = vb.h / static_cast<float>(s->h);
-    for (const PixelRect& r : paintedPieces(px, s->pitch, s->w, s->h)) {
+    const std::vector<PixelRect> pieces = paintedPieces(px, s->pitch, s->w, s->h);
+    std::size_t texels = pic.pixels.size();
+    for (std::size_t i = 0; i < pieces.size() && i < pic.pieces.size(); ++i) texels += static_cast<std::size_t>(pieces[i].w + 2) * (pieces[i].h + 2);
+    pic.pixels.reserve(texels);
+    for (const PixelRect& r : pieces) {
         if (pic.count == pic.pieces.size()) break;
         Piece& piece = pic.pieces[pic.count++];
         piece = Piece{};
@@ -216,8 +220,7 @@ void SdlRenderer::keepPieces(const SvgInfo& svg, Picture& pic, SDL_Surface* s) {
                      static_cast<float>(r.h) * ky};
         piece.at = {0, 0, r.w + 2, r.h + 2};
         piece.tx = r.x, piece.ty = r.y;
-        const std::vector<std::uint32_t> texels = extractPiece(px, s->pitch, s->w, s->h, r);
-        pic.pixels.insert(pic.pixels.end(), texels.begin(), texels.end());
+        appendPiece(px, s->pitch, s->w, s->h, r, pic.pixels);
     }
     SDL_UnlockSurface(s);
 }
