@@ -622,9 +622,11 @@ void printTable(const Figures& f, std::FILE* out) {
     for (const ScreenFigures& sc : f.screens)
         std::fprintf(out, "%-16s %6.1f %6.1f %8.2f %8.2f %9.2f %10.2f %8.1f %8.1f\n", sc.name.c_str(), sc.framesPerS, sc.cpuPct,
                      sc.frameWallMs, sc.frameCpuMs, sc.frameThreadMs, sc.presentMs, sc.tickUs, sc.tickP99Us);
-    std::fprintf(out, "random play with sound (%s audio driver) for %s: peak resident memory %s, ticks p99 %s, longest %s, %s screens seen\n",
-                 f.soakAudio.c_str(), fmt(f.soakS, " s", 0).c_str(), fmt(f.soakPeakMb, " MiB").c_str(), fmt(f.soakTickP99Us, " us").c_str(),
-                 fmt(f.soakTickMaxUs, " us").c_str(), fmt(f.soakScreens, "", 0).c_str());
+    if (!f.soakS) std::fprintf(out, "random play with sound: not measured\n");
+    else
+        std::fprintf(out, "random play with sound (%s audio driver) for %s: peak resident memory %s, ticks p99 %s, longest %s, %s screens seen\n",
+                     f.soakAudio.c_str(), fmt(f.soakS, " s", 0).c_str(), fmt(f.soakPeakMb, " MiB").c_str(), fmt(f.soakTickP99Us, " us").c_str(),
+                     fmt(f.soakTickMaxUs, " us").c_str(), fmt(f.soakScreens, "", 0).c_str());
     std::fprintf(out, "the main menu with the window hidden: %s frames a second, using %s of a core\n", fmt(f.hiddenFramesPerS, "").c_str(),
                  fmt(f.hiddenCpuPct, " %").c_str());
 }
