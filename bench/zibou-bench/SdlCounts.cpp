@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -138,6 +139,19 @@ DrawCount stopCounting() {
     return gCount;
 }
 
+namespace {
+double gPresentMs = 0;
+long gPresents = 0;
+}  // namespace
+
+double presentWaitMs() { return gPresentMs; }
+long presentCount() { return gPresents; }
+
+void notePresent(double ms) {
+    gPresentMs += ms;
+    ++gPresents;
+}
+
 std::size_t liveTextureBytes() {
     std::size_t bytes = 0;
     for (const auto& [_, b] : liveTextures()) bytes += b;
@@ -174,6 +188,14 @@ void SDL_DestroyRenderer(SDL_Renderer* r) {
     // The renderer takes its textures with it.
     bench::liveTextures().clear();
     if (real) real(r);
+}
+
+void SDL_RenderPresent(SDL_Renderer* r) {
+    using Fn = void (*)(SDL_Renderer*);
+    static const Fn real = bench::next<Fn>("SDL_RenderPresent");
+    const auto t0 = std::chrono::steady_clock::now();
+    if (real) real(r);
+    bench::notePresent(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
 }
 
 int SDL_RenderGeometry(SDL_Renderer* r, SDL_Texture* t, const SDL_Vertex* v, int nv, const int* idx, int ni) {

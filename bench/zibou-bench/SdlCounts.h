@@ -32,6 +32,11 @@ void startCounting(int width, int height);
 DrawCount stopCounting();
 const std::vector<RecordedCall>& recordedCalls();
 
+// The wall time spent in SDL_RenderPresent, in milliseconds, and the presents, since the program began:
+// what showing a frame waits for (the display's refresh or SDL's own timer).
+double presentWaitMs();
+long presentCount();
+
 // Bytes of the textures made and not yet destroyed, whatever they hold (drawings, text, pages).
 std::size_t liveTextureBytes();
 

@@ -30,7 +30,8 @@ Session::Session(const SessionOptions& o) {
     engine_.random().seed(o.seed);
     eng::HostOptions ho;
     ho.headless = !o.window;
-    ho.audio = false;
+    ho.audio = o.window && !o.sounds.empty();
+    ho.soundRoot = o.sounds;
     ho.cacheDir = o.cacheDir;
     ok_ = host_.init(engine_, ho, error_);
     if (ok_) renderer_ = findRenderer();

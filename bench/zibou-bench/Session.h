@@ -20,6 +20,7 @@ struct SessionOptions {
     std::string cacheDir;  // raster cache
     std::string storeDir;  // where the game's record is kept
     bool window = false;   // a window shown as in play (else the headless, hidden one)
+    std::string sounds;    // with a window: the folder of Sound/, Music/, Ambiance/ to play from; empty for silence
     unsigned long long seed = 1;
 };
 

@@ -9,10 +9,13 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 extern char** environ;
 
@@ -112,7 +115,53 @@ bool PrivateDisplay::start() {
     return true;
 }
 
-StartFigure timeFirstFrame(const std::string& zibou, const std::string& probe, const std::string& dataDir) {
+namespace {
+
+// The files a process maps, from its memory map.
+std::vector<std::string> mappedFiles(pid_t pid) {
+    std::vector<std::string> out;
+    std::ifstream in("/proc/" + std::to_string(pid) + "/maps");
+    std::string line;
+    for (int n = 0; n < 100000 && std::getline(in, line); ++n) {
+        const std::size_t slash = line.find('/');
+        if (slash == std::string::npos) continue;
+        std::string path = line.substr(slash);
+        if (std::find(out.begin(), out.end(), path) == out.end()) out.push_back(std::move(path));
+    }
+    return out;
+}
+
+void evictFile(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    close(fd);
+}
+
+}  // namespace
+
+void evictFromPageCache(const std::vector<std::string>& paths) {
+    std::error_code ec;
+    for (const std::string& p : paths) {
+        if (std::filesystem::is_directory(p, ec)) {
+            for (auto it = std::filesystem::recursive_directory_iterator(p, ec); !ec && it != std::filesystem::recursive_directory_iterator();
+                 it.increment(ec))
+                if (it->is_regular_file(ec)) evictFile(it->path().string());
+        } else {
+            evictFile(p);
+        }
+    }
+}
+
+bool dropPageCache() {
+    sync();
+    std::ofstream out("/proc/sys/vm/drop_caches");
+    out << "3\n";
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+StartFigure timeFirstFrame(const std::vector<std::string>& command, const std::string& probe) {
     StartFigure fig;
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) return fig.error = "no pipe for the probe", fig;
@@ -125,7 +174,8 @@ StartFigure timeFirstFrame(const std::string& zibou, const std::string& probe, c
         // A machine without a sound card would spend its time looking for one.
         {"SDL_AUDIODRIVER", "dummy"},
     });
-    std::vector<std::string> args = {zibou, "--data-dir", dataDir, "--seed", "1"};
+    std::vector<std::string> args = command;
+    const std::string& program = args.at(0);
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
     posix_spawn_file_actions_adddup2(&fa, fds[1], kProbeFd);
@@ -134,19 +184,21 @@ StartFigure timeFirstFrame(const std::string& zibou, const std::string& probe, c
     std::vector<char*> argv = pointers(args), envp = pointers(env);
     pid_t pid = -1;
     const std::int64_t t0 = monotonicNs();
-    const int rc = posix_spawn(&pid, zibou.c_str(), &fa, nullptr, argv.data(), envp.data());
+    const int rc = posix_spawn(&pid, program.c_str(), &fa, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&fa);
     close(fds[1]);
     if (rc != 0) {
         close(fds[0]);
-        return fig.error = "cannot start " + zibou + ": " + std::strerror(rc), fig;
+        return fig.error = "cannot start " + program + ": " + std::strerror(rc), fig;
     }
     std::int64_t shown = 0;
     pollfd p{fds[0], POLLIN, 0};
-    if (poll(&p, 1, kFirstFrameTimeoutMs) > 0 && read(fds[0], &shown, sizeof shown) == static_cast<ssize_t>(sizeof shown))
+    if (poll(&p, 1, kFirstFrameTimeoutMs) > 0 && read(fds[0], &shown, sizeof shown) == static_cast<ssize_t>(sizeof shown)) {
         fig.ms = static_cast<double>(shown - t0) / 1e6;
-    else
-        fig.error = zibou + " showed no frame within " + std::to_string(kFirstFrameTimeoutMs / 1000) + " s";
+        fig.mapped = mappedFiles(pid);
+    } else {
+        fig.error = program + " showed no frame within " + std::to_string(kFirstFrameTimeoutMs / 1000) + " s";
+    }
     close(fds[0]);
     stopAndReap(pid, nullptr);
     return fig;

@@ -9,12 +9,19 @@ namespace bench {
 
 struct StartFigure {
     double ms = -1;  // from starting the program to its first frame shown and finished; -1 when unknown
+    std::vector<std::string> mapped;  // the files the program had mapped at that moment (its libraries)
     std::string error;
 };
 
-// Starts `zibou` in a window with its record and raster cache in `dataDir`, the probe library loaded
-// into it, and ends it (as a stop signal does) once the probe has told the time of the first frame.
-StartFigure timeFirstFrame(const std::string& zibou, const std::string& probe, const std::string& dataDir);
+// Starts `command` (argv[0] the program) in a window, the probe library loaded into it, and ends it
+// (as a stop signal does) once the probe has told the time of the first frame.
+StartFigure timeFirstFrame(const std::vector<std::string>& command, const std::string& probe);
+
+// Drops the files (and every file under the folders) from the page cache, so that the next start reads
+// them from the disk as after a reboot. Pages another running process holds mapped stay, as they would.
+void evictFromPageCache(const std::vector<std::string>& paths);
+// The whole page cache of the machine dropped (root only): false when that is not permitted.
+bool dropPageCache();
 
 struct ChildFigure {
     long peakKiB = -1;  // the child's peak resident memory

@@ -1,6 +1,8 @@
 // Loaded into a real start of the game (LD_PRELOAD) by zibou-bench: when the first frame is shown
 // and finished, it writes the monotonic clock's time in nanoseconds, as eight bytes, to the file
-// descriptor named by ZIBOU_BENCH_PROBE_FD, and then leaves the game to go on.
+// descriptor named by ZIBOU_BENCH_PROBE_FD, and then leaves the game to go on; with
+// ZIBOU_BENCH_PROBE_EXIT=1 it ends the process there instead, so that a tool timing whole commands
+// times the start to the first frame.
 #include <SDL.h>
 #include <dlfcn.h>
 #include <time.h>
@@ -29,4 +31,5 @@ extern "C" void SDL_RenderPresent(SDL_Renderer* r) {
             close(f);
         }
     }
+    if (const char* e = std::getenv("ZIBOU_BENCH_PROBE_EXIT"); e && e[0] == '1') _exit(0);
 }

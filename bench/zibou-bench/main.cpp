@@ -6,13 +6,18 @@
 #include <SDL.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +29,7 @@
 #include "SdlCounts.h"
 #include "Session.h"
 #include "Spawn.h"
+#include "engine/TouchOrder.h"
 #include "platform/FrameLoop.h"
 
 namespace fs = std::filesystem;
@@ -37,15 +43,18 @@ const char* kUsage =
     "  --json FILE     also write the figures to FILE as JSON\n"
     "  --levels LIST   the levels to measure (default: all sixteen)\n"
     "  --quick         a few samples of each figure, to see that it runs\n"
-    "  --zibou PROGRAM the game program to time at start-up (default: the one built beside it)\n";
+    "  --zibou PROGRAM the game program to time at start-up (default: the one built beside it)\n"
+    "  --soak-seconds S  how long the random play with sound lasts (default 1200, 5 with --quick; 0 skips it)\n"
+    "  --drop-caches   make a cold start by dropping the whole page cache (root only; it slows the\n"
+    "                  whole machine for a while) instead of evicting the programs' own files\n";
 
 // How many samples each figure takes.
 struct Samples {
     int warmupTicks, ticks, draws, loads, starts, childFrames;
-    double idleSettleS, idleS;
+    double idleSettleS, idleS, soakS;
 };
-constexpr Samples kFull{90, 1800, 40, 3, 5, 90, 1.0, 4.0};
-constexpr Samples kQuick{10, 30, 3, 1, 1, 3, 0.2, 0.5};
+constexpr Samples kFull{90, 1800, 40, 3, 5, 90, 1.0, 4.0, 1200.0};
+constexpr Samples kQuick{10, 30, 3, 1, 1, 3, 0.2, 0.5, 5.0};
 
 struct Config {
     std::vector<int> levels;
@@ -53,9 +62,12 @@ struct Config {
     std::string json;
     std::string zibou = ZIBOU_BENCH_PROGRAM;
     std::string probe = ZIBOU_BENCH_PROBE;
+    std::string floor = ZIBOU_BENCH_FLOOR;
+    bool dropCaches = false;
     std::string assets = ZIBOU_BENCH_ASSETS;
-    // The child that runs through the levels for the peak memory.
-    bool child = false;
+    std::optional<double> soakS;  // the soak's length when given
+    // The child that runs through the levels for the peak memory, and the one that plays with sound.
+    bool child = false, soakChild = false;
     std::string childDir;
 };
 
@@ -67,10 +79,23 @@ struct LevelFigures {
     bench::DrawCount drawn;
 };
 
+// A screen left alone in a shown window.
+struct ScreenFigures {
+    std::string name;
+    double framesPerS = 0, cpuPct = 0;                           // over the whole span
+    double frameWallMs = 0, frameCpuMs = 0, frameThreadMs = 0, presentMs = 0;  // medians of the frames drawn
+    double tickUs = 0, tickP99Us = 0;                           // ticks as they come between frames
+};
+
 struct Figures {
     std::vector<LevelFigures> levels;
-    std::optional<double> firstFrameMs, firstFrameColdMs, menuMs, menuColdMs, peakRssMb, idleFramesPerS, textureMb,
-        drawingTextureMb, idleCpuPct, hiddenFramesPerS, hiddenCpuPct;
+    std::optional<double> firstFrameMs, firstFrameColdMs, firstFrameNewMs, floorMs, floorColdMs, startRatio, startRatioCold, menuMs,
+        menuColdMs, peakRssMb, textureMb, drawingTextureMb, hiddenFramesPerS, hiddenCpuPct;
+    std::optional<double> soakS, soakPeakMb, soakTickP99Us, soakTickMaxUs, soakScreens;
+    std::string soakAudio = "none";
+    std::vector<ScreenFigures> screens;
+    std::string pacing = "not measured";
+    std::string coldBy = "not measured";
     std::string window = "offscreen";  // where the windowed figures were taken: desktop, xvfb or offscreen
     std::vector<std::string> errors;
 };
@@ -115,6 +140,7 @@ bool parseArgs(int argc, char** argv, Config& c, std::string& err) {
         };
         std::string v;
         if (a == "--quick") c.quick = true;
+        else if (a == "--drop-caches") c.dropCaches = true;
         else if (a == "--json") {
             if (!value(c.json)) return false;
         } else if (a == "--zibou") {
@@ -122,6 +148,15 @@ bool parseArgs(int argc, char** argv, Config& c, std::string& err) {
         } else if (a == "--levels") {
             if (!value(v)) return false;
             if (!parseLevels(v, c.levels)) return err = "--levels wants level numbers from 1 to 16 separated by commas, not " + v, false;
+        } else if (a == "--soak-seconds") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            const double secs = std::strtod(v.c_str(), &end);
+            if (end == v.c_str() || *end || !(secs >= 0 && secs <= 86400)) return err = "--soak-seconds wants a number of seconds up to a day, not " + v, false;
+            c.soakS = secs;
+        } else if (a == "--soak-child") {
+            c.soakChild = true;
+            if (!value(c.childDir)) return false;
         } else if (a == "--run-levels-child") {
             c.child = true;
             if (!value(c.childDir)) return false;
@@ -238,69 +273,184 @@ void measureMenu(const Config& c, const Samples& n, const fs::path& tmp, Figures
     out.menuMs = median(warm);
 }
 
+// Starts of the game beside starts of the floor program, taken in turn: a first start in a new data
+// folder (no raster cache yet), then the two programs cold (their files out of the page cache) and warm.
 void measureStart(const Config& c, const Samples& n, const fs::path& tmp, Figures& out) {
-    std::vector<double> cold, warm;
-    // Each cold start in a folder of its own, followed by a warm one in the same folder.
-    for (int r = 0; r < n.starts; ++r) {
-        const fs::path dir = tmp / ("start-" + std::to_string(r));
-        fs::create_directories(dir);
-        for (int pass = 0; pass < 2; ++pass) {
-            const bench::StartFigure f = bench::timeFirstFrame(c.zibou, c.probe, dir.string());
-            if (f.ms < 0) return out.errors.push_back("first frame: " + f.error);
-            (pass == 0 ? cold : warm).push_back(f.ms);
+    std::vector<double> fresh, cold, warm, floorCold, floorWarm, ratioCold, ratioWarm;
+    const fs::path dir = tmp / "start";
+    fs::create_directories(dir);
+    const std::vector<std::string> game = {c.zibou, "--data-dir", dir.string(), "--seed", "1"};
+    const std::vector<std::string> floor = {c.floor};
+    // What a cold start reads: the programs' own mapped files (their libraries, the GL driver, found by
+    // a first start of each), the game's art, sounds and fonts and its data folder.
+    std::vector<std::string> gameFiles = {c.assets, fs::path(c.zibou).parent_path().string() + "/data", dir.string()};
+    std::vector<std::string> floorFiles;
+    bool dropped = false;
+    auto start = [&](const std::vector<std::string>& command, std::vector<std::string>* files, bool coldStart,
+                     std::vector<double>& into) {
+        if (coldStart) {
+            if (c.dropCaches) dropped = bench::dropPageCache();
+            if (!dropped) bench::evictFromPageCache(*files);
         }
+        bench::StartFigure f = bench::timeFirstFrame(command, c.probe);
+        if (f.ms < 0) return out.errors.push_back("first frame: " + f.error), false;
+        if (files)
+            for (std::string& m : f.mapped)
+                if (std::find(files->begin(), files->end(), m) == files->end()) files->push_back(std::move(m));
+        into.push_back(f.ms);
+        return true;
+    };
+    for (int r = 0; r < n.starts; ++r) {
+        const fs::path freshDir = tmp / ("start-new-" + std::to_string(r));
+        fs::create_directories(freshDir);
+        if (!start({c.zibou, "--data-dir", freshDir.string(), "--seed", "1"}, &gameFiles, false, fresh)) return;
     }
+    std::vector<double> unused;
+    if (!start(game, &gameFiles, false, unused) || !start(floor, &floorFiles, false, unused)) return;
+    // Each warm start right after its own program's cold one: the other's cold start evicts the files
+    // the two share.
+    for (int r = 0; r < n.starts; ++r) {
+        if (!start(game, &gameFiles, true, cold) || !start(game, &gameFiles, false, warm)) return;
+        if (!start(floor, &floorFiles, true, floorCold) || !start(floor, &floorFiles, false, floorWarm)) return;
+        ratioCold.push_back(cold.back() / floorCold.back());
+        ratioWarm.push_back(warm.back() / floorWarm.back());
+    }
+    out.firstFrameNewMs = median(fresh);
     out.firstFrameColdMs = median(cold);
     out.firstFrameMs = median(warm);
+    out.floorColdMs = median(floorCold);
+    out.floorMs = median(floorWarm);
+    out.startRatioCold = median(ratioCold);
+    out.startRatio = median(ratioWarm);
+    out.coldBy = dropped ? "page cache dropped" : "files evicted from the page cache";
 }
 
-// CPU time of the whole process (every thread, the driver's included), in milliseconds.
-double cpuMs() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0; };
-    return ms(u.ru_utime) + ms(u.ru_stime);
+// CPU time of the whole process (every thread, the driver's included), and of the calling thread
+// alone, in milliseconds.
+double clockMs(clockid_t id) {
+    timespec t{};
+    clock_gettime(id, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+double cpuMs() { return clockMs(CLOCK_PROCESS_CPUTIME_ID); }
+double threadCpuMs() { return clockMs(CLOCK_THREAD_CPUTIME_ID); }
+
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const auto i = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+    return v[std::min(i, v.size() - 1)];
 }
 
-// The real frame loop on the main menu, in a window that nobody touches, then in the same window hidden.
-void measureIdle(const Config& c, const Samples& n, const fs::path& tmp, Figures& out) {
+// The host as the frame loop sees it, with each frame it draws timed: wall time (the present's wait
+// included), CPU of the whole process and of the game's thread alone.
+class TimedHost : public eng::FrameHost {
+public:
+    explicit TimedHost(eng::SdlHost& host) : host_(host) {}
+    bool pumpEvents() override { return host_.pumpEvents(); }
+    bool windowShown() const override { return host_.windowShown(); }
+    bool takeRedrawRequest() override { return host_.takeRedrawRequest(); }
+    bool quitRequested() const override { return host_.quitRequested(); }
+    void drawFrame() override {
+        const double w0 = eng::realTimeMs(), c0 = cpuMs(), t0 = threadCpuMs(), p0 = bench::presentWaitMs();
+        host_.drawFrame();
+        lastWallMs = eng::realTimeMs() - w0;
+        if (!recording) return;
+        wallMs.push_back(lastWallMs);
+        cpuMsPerFrame.push_back(cpuMs() - c0);
+        threadMs.push_back(threadCpuMs() - t0);
+        presentMs.push_back(bench::presentWaitMs() - p0);
+    }
+    void clear() { wallMs.clear(), cpuMsPerFrame.clear(), threadMs.clear(), presentMs.clear(); }
+
+    bool recording = false;
+    double lastWallMs = 0;
+    std::vector<double> wallMs, cpuMsPerFrame, threadMs, presentMs;
+
+private:
+    eng::SdlHost& host_;
+};
+
+// One pass of the frame loop and the wait after it, as the program's own loop makes them. A pass that
+// ran one tick adds that tick's time to `ticks`: what the pass took beyond its frame (the events too).
+bool timedPass(eng::FrameLoop& loop, TimedHost& timed, eng::SdlHost& host, std::vector<double>* ticks) {
+    const long ticked = loop.ticksRun(), drawn = loop.framesDrawn();
+    const double t0 = eng::realTimeMs();
+    const bool open = loop.step(t0);
+    const double frame = loop.framesDrawn() > drawn ? timed.lastWallMs : 0;
+    if (ticks && loop.ticksRun() - ticked == 1) ticks->push_back((eng::realTimeMs() - t0 - frame) * 1000.0);
+    if (!open) return false;
+    if (loop.paused()) host.waitForEvent(250);
+    else eng::sleepUntilMs(loop.nextTickMs());
+    return true;
+}
+
+// The real frame loop in a window shown as in play, vsync as shipped, on each screen left alone:
+// frames a second, the share of a core the whole process uses, and each frame's and tick's cost, the
+// ticks interleaved with frames as in play. The main menu is measured once more with the window hidden.
+void measureScreens(const Config& c, const Samples& n, const fs::path& tmp, Figures& out) {
     if (!bench::haveDisplay()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     bench::SessionOptions o = sessionIn(c, tmp / "menu", tmp / "store");
     o.window = true;
     bench::Session s(o);
-    if (!s.ok()) return out.errors.push_back("idle: " + s.error());
-    s.game().LoadMenuMain();
-    s.settle();
-    eng::FrameLoop loop(s.engine(), s.host(), eng::realTimeMs());
+    if (!s.ok()) return out.errors.push_back("screens: " + s.error());
+    TimedHost timed(s.host());
+    out.pacing = eng::describePacing(s.host().presentPacing());
+    std::unique_ptr<eng::FrameLoop> loop;
     bool open = true;
-    // Between passes as the program's own loop waits.
-    auto wait = [&] {
-        if (loop.paused()) s.host().waitForEvent(250);
-        else eng::sleepUntilMs(loop.nextTickMs());
-    };
+    std::vector<double> ticks;
     auto runFor = [&](double seconds) {
         const double end = eng::realTimeMs() + seconds * 1000.0;
-        while (open && eng::realTimeMs() < end) {
-            open = loop.step(eng::realTimeMs());
-            if (open) wait();
-        }
+        while (open && eng::realTimeMs() < end) open = timedPass(*loop, timed, s.host(), timed.recording ? &ticks : nullptr);
     };
-    // Frames a second and the share of a core used, counted from one pass to another so that the span
-    // holds whole tick periods.
-    auto measure = [&](double seconds, std::optional<double>& fps, std::optional<double>& cpu) {
+    auto measure = [&](const std::string& name, double seconds) {
+        ScreenFigures f;
+        f.name = name;
+        ticks.clear();
+        timed.clear();
+        timed.recording = true;
         const double t0 = eng::realTimeMs(), c0 = cpuMs();
-        const long frames = loop.framesDrawn();
+        const long frames = loop->framesDrawn();
         runFor(seconds);
+        timed.recording = false;
         const double t1 = eng::realTimeMs();
-        if (!open || t1 <= t0) return out.errors.push_back("idle: the frame loop ended");
-        fps = static_cast<double>(loop.framesDrawn() - frames) * 1000.0 / (t1 - t0);
-        cpu = (cpuMs() - c0) * 100.0 / (t1 - t0);
+        if (!open || t1 <= t0) return out.errors.push_back("screens: the frame loop ended on " + name), f;
+        f.framesPerS = static_cast<double>(loop->framesDrawn() - frames) * 1000.0 / (t1 - t0);
+        f.cpuPct = (cpuMs() - c0) * 100.0 / (t1 - t0);
+        f.frameWallMs = median(timed.wallMs);
+        f.frameCpuMs = median(timed.cpuMsPerFrame);
+        f.frameThreadMs = median(timed.threadMs);
+        f.presentMs = median(timed.presentMs);
+        f.tickUs = median(ticks);
+        f.tickP99Us = percentile(ticks, 0.99);
+        return f;
     };
-    runFor(n.idleSettleS);
-    measure(n.idleS, out.idleFramesPerS, out.idleCpuPct);
-    SDL_HideWindow(SDL_RenderGetWindow(s.renderer()));
-    runFor(n.idleSettleS / 2);
-    measure(n.idleS / 2, out.hiddenFramesPerS, out.hiddenCpuPct);
+    struct Screen {
+        std::string name;
+        std::function<void()> load;
+    };
+    std::vector<Screen> screens = {{"main menu", [&] { s.game().LoadMenuMain(); }},
+                                   {"level selection", [&] { s.game().LoadMenuSelection(); }},
+                                   {"options", [&] { s.game().LoadMenuOptions(); }}};
+    for (int level : c.levels) screens.push_back({"level " + std::to_string(level), [&s, level] { s.game().LoadLevel(level); }});
+    for (const Screen& screen : screens) {
+        screen.load();
+        s.settle();
+        // A loop of its own for each screen, so that the load's stall is not caught up as ticks.
+        loop = std::make_unique<eng::FrameLoop>(s.engine(), timed, eng::realTimeMs());
+        runFor(n.idleSettleS);
+        out.screens.push_back(measure(screen.name, n.idleS));
+        if (!open) return;
+        if (screen.name != "main menu") continue;
+        SDL_Window* win = SDL_RenderGetWindow(s.renderer());
+        SDL_HideWindow(win);
+        runFor(n.idleSettleS / 2);
+        const ScreenFigures hidden = measure("main menu, hidden", n.idleS / 2);
+        out.hiddenFramesPerS = hidden.framesPerS;
+        out.hiddenCpuPct = hidden.cpuPct;
+        SDL_ShowWindow(win);
+        if (!open) return;
+    }
 }
 
 // Runs through the levels in a process of its own, so that only the game's memory is counted.
@@ -340,6 +490,106 @@ int runLevelsChild(const Config& c, const Samples& n) {
     return 0;
 }
 
+// The random play with sound in a process of its own, whose peak resident memory the system counts.
+void measureSoak(const Config& c, const Samples& n, const fs::path& tmp, Figures& out) {
+    const double seconds = c.soakS.value_or(n.soakS);
+    if (seconds <= 0) return;
+    std::vector<std::string> argv = {"/proc/self/exe", "--soak-child", (tmp / "soak").string(), "--soak-seconds", std::to_string(seconds),
+                                     "--levels", levelList(c.levels)};
+    const bench::ChildFigure f = bench::runChild(argv);
+    if (f.peakKiB < 0) return out.errors.push_back("soak: " + f.error);
+    out.soakPeakMb = static_cast<double>(f.peakKiB) / 1024.0;
+    out.soakS = seconds;
+    double p99 = -1, worst = -1, screens = -1;
+    char audio[64] = "";
+    if (std::sscanf(f.out.c_str(), "tick_p99_us %lf tick_max_us %lf screens %lf audio %63s", &p99, &worst, &screens, audio) == 4) {
+        out.soakAudio = audio;
+        out.soakTickP99Us = p99;
+        out.soakTickMaxUs = worst;
+        out.soakScreens = screens;
+    } else {
+        out.errors.push_back("soak: the child did not report its ticks");
+    }
+}
+
+// The child's side: random taps, drags, long holds and the menu key in a shown window, in real time,
+// with the sounds mixed by a real audio driver (SDL's disk driver into nothing, unless one is named).
+int runSoakChild(const Config& c, double seconds) {
+    setenv("SDL_AUDIODRIVER", "disk", 0);
+    setenv("SDL_DISKAUDIOFILE", "/dev/null", 0);
+    if (!bench::haveDisplay()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    const fs::path dir(c.childDir);
+    bench::SessionOptions o = sessionIn(c, dir / "cache", dir / "store");
+    o.window = true;
+    o.sounds = (fs::path(c.zibou).parent_path() / "data").string();
+    o.seed = 7;
+    bench::Session s(o);
+    if (!s.ok()) {
+        std::fprintf(stderr, "zibou-bench: %s\n", s.error().c_str());
+        return 1;
+    }
+    TimedHost timed(s.host());
+    eng::FrameLoop loop(s.engine(), timed, eng::realTimeMs());
+    eng::Engine& e = s.engine();
+    std::mt19937 gen(11);
+    auto uniform = [&gen](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(gen); };
+    std::vector<double> ticks;
+    std::set<std::string> screens;
+    // What the finger does next, in ticks: a tap lifts on the next tick, a drag moves for a few, a hold
+    // (sometimes on the home button's corner) lasts over a second.
+    int busy = 0, moves = 0;
+    float x = 0, y = 0;
+    bool down = false;
+    auto nextInput = [&] {
+        if (down && busy > 0) {
+            if (moves > 0) {
+                x = std::clamp(x + uniform(-80.0f, 80.0f), 0.0f, 1023.0f), y = std::clamp(y + uniform(-80.0f, 80.0f), 0.0f, 767.0f);
+                e.input(eng::Engine::RawKind::Move, eng::kMouseTouchId, x, y, true);
+                --moves;
+            }
+            if (--busy == 0) {
+                e.input(eng::Engine::RawKind::Up, eng::kMouseTouchId, x, y, true);
+                down = false;
+            }
+            return;
+        }
+        if (busy > 0 && --busy > 0) return;
+        const float roll = uniform(0.0f, 1.0f);
+        x = uniform(0.0f, 1024.0f), y = uniform(0.0f, 768.0f);
+        if (roll < 0.55f) {
+            busy = 1, moves = 0;
+        } else if (roll < 0.75f) {
+            busy = moves = 1 + static_cast<int>(uniform(0.0f, 6.0f));
+        } else if (roll < 0.78f) {
+            if (uniform(0.0f, 1.0f) < 0.5f) x = uniform(0.0f, 120.0f), y = uniform(0.0f, 120.0f);
+            busy = 45, moves = 0;
+        } else if (roll < 0.80f) {
+            e.key(eng::Key::Menu);
+            return;
+        } else {
+            busy = 1 + static_cast<int>(uniform(0.0f, 8.0f));
+            return;
+        }
+        e.input(eng::Engine::RawKind::Down, eng::kMouseTouchId, x, y, true);
+        down = true;
+    };
+    bool open = true;
+    const double end = eng::realTimeMs() + seconds * 1000.0;
+    while (open && eng::realTimeMs() < end) {
+        const long ticked = loop.ticksRun();
+        open = timedPass(loop, timed, s.host(), &ticks);
+        if (loop.ticksRun() == ticked) continue;
+        nextInput();
+        const eng::DisplayObject* top = s.game().ContainerMain && s.game().ContainerMain->numChildren() ? s.game().ContainerMain->childAt(0) : nullptr;
+        if (top && screens.size() < 64) screens.insert(top->className());
+    }
+    const double worst = ticks.empty() ? 0 : *std::max_element(ticks.begin(), ticks.end());
+    const char* audio = SDL_GetCurrentAudioDriver();
+    std::printf("tick_p99_us %.1f tick_max_us %.1f screens %zu audio %s\n", percentile(ticks, 0.99), worst, screens.size(),
+                audio && *audio ? audio : "none");
+    return 0;
+}
+
 std::string fmt(const std::optional<double>& v, const char* unit, int digits = 1) {
     if (!v) return "not measured";
     char buf[64];
@@ -354,15 +604,30 @@ void printTable(const Figures& f, std::FILE* out) {
         std::fprintf(out, "%5d %7ld %8.1f %8.2f %8.2f %6.2f %9.2f %6.2f %7.2f %5ld %6ld %6ld %8.1f %8.1f\n", l.level, l.objects,
                      l.tickUs, l.drawMs, l.floorMs, l.ratio, l.replayMs, l.replayRatio, l.allocsPerTick, l.allocsMax, l.drawn.quads, l.drawn.calls,
                      l.loadColdMs, l.loadWarmMs);
-    std::fprintf(out, "start-up to the first frame (%s window): %s warm, %s cold\n", f.window.c_str(),
-                 fmt(f.firstFrameMs, " ms").c_str(), fmt(f.firstFrameColdMs, " ms").c_str());
+    std::fprintf(out, "start-up to the first frame (%s window): %s warm, %s cold (%s), %s in a new data folder\n",
+                 f.window.c_str(), fmt(f.firstFrameMs, " ms").c_str(), fmt(f.firstFrameColdMs, " ms").c_str(), f.coldBy.c_str(),
+                 fmt(f.firstFrameNewMs, " ms").c_str());
+    std::fprintf(out, "the floor program's start: %s warm, %s cold; the game's over the floor's: %s warm, %s cold\n",
+                 fmt(f.floorMs, " ms").c_str(), fmt(f.floorColdMs, " ms").c_str(), fmt(f.startRatio, "", 2).c_str(),
+                 fmt(f.startRatioCold, "", 2).c_str());
     std::fprintf(out, "main menu's first frame: %s warm, %s cold\n", fmt(f.menuMs, " ms").c_str(), fmt(f.menuColdMs, " ms").c_str());
     std::fprintf(out, "peak resident memory over the levels: %s\n", fmt(f.peakRssMb, " MiB").c_str());
     std::fprintf(out, "texture memory after the levels: %s (%s of it the drawings')\n", fmt(f.textureMb, " MiB").c_str(),
                  fmt(f.drawingTextureMb, " MiB").c_str());
-    std::fprintf(out, "frames drawn a second on the main menu left alone (%s window): %s, using %s of a core\n",
-                 f.window.c_str(), fmt(f.idleFramesPerS, "").c_str(), fmt(f.idleCpuPct, " %").c_str());
-    std::fprintf(out, "the same with the window hidden: %s, using %s of a core\n", fmt(f.hiddenFramesPerS, "").c_str(),
+    std::fprintf(out, "each screen left alone in a shown window (%s, %s): frames a second, share of a core,\n"
+                      "each frame's wall time, CPU (whole process, game thread) and wait in the present, each tick between frames\n",
+                 f.window.c_str(), f.pacing.c_str());
+    std::fprintf(out, "%-16s %6s %6s %8s %8s %9s %10s %8s %8s\n", "screen", "fps", "cpu_%", "wall_ms", "cpu_ms", "thread_ms",
+                 "present_ms", "tick_us", "tick_p99");
+    for (const ScreenFigures& sc : f.screens)
+        std::fprintf(out, "%-16s %6.1f %6.1f %8.2f %8.2f %9.2f %10.2f %8.1f %8.1f\n", sc.name.c_str(), sc.framesPerS, sc.cpuPct,
+                     sc.frameWallMs, sc.frameCpuMs, sc.frameThreadMs, sc.presentMs, sc.tickUs, sc.tickP99Us);
+    if (!f.soakS) std::fprintf(out, "random play with sound: not measured\n");
+    else
+        std::fprintf(out, "random play with sound (%s audio driver) for %s: peak resident memory %s, ticks p99 %s, longest %s, %s screens seen\n",
+                     f.soakAudio.c_str(), fmt(f.soakS, " s", 0).c_str(), fmt(f.soakPeakMb, " MiB").c_str(), fmt(f.soakTickP99Us, " us").c_str(),
+                     fmt(f.soakTickMaxUs, " us").c_str(), fmt(f.soakScreens, "", 0).c_str());
+    std::fprintf(out, "the main menu with the window hidden: %s frames a second, using %s of a core\n", fmt(f.hiddenFramesPerS, "").c_str(),
                  fmt(f.hiddenCpuPct, " %").c_str());
 }
 
@@ -388,15 +653,40 @@ nlohmann::ordered_json toJson(const Figures& f, const Config& c) {
     auto put = [&j](const char* key, const std::optional<double>& v) { j[key] = v ? nlohmann::ordered_json(*v) : nullptr; };
     put("first_frame_ms", f.firstFrameMs);
     put("first_frame_cold_ms", f.firstFrameColdMs);
+    put("first_frame_new_data_ms", f.firstFrameNewMs);
+    put("floor_first_frame_ms", f.floorMs);
+    put("floor_first_frame_cold_ms", f.floorColdMs);
+    put("start_ratio", f.startRatio);
+    put("start_ratio_cold", f.startRatioCold);
+    j["cold_start_by"] = f.coldBy;
     put("menu_ms", f.menuMs);
     put("menu_cold_ms", f.menuColdMs);
     put("peak_rss_mb", f.peakRssMb);
-    put("idle_frames_per_s", f.idleFramesPerS);
-    put("idle_cpu_pct", f.idleCpuPct);
+    const ScreenFigures* menu = f.screens.empty() ? nullptr : &f.screens.front();
+    put("idle_frames_per_s", menu ? std::optional<double>(menu->framesPerS) : std::nullopt);
+    put("idle_cpu_pct", menu ? std::optional<double>(menu->cpuPct) : std::nullopt);
     put("hidden_frames_per_s", f.hiddenFramesPerS);
     put("hidden_cpu_pct", f.hiddenCpuPct);
     put("texture_mb", f.textureMb);
     put("drawing_texture_mb", f.drawingTextureMb);
+    j["screens"] = nlohmann::ordered_json::array();
+    for (const ScreenFigures& sc : f.screens)
+        j["screens"].push_back({{"screen", sc.name},
+                                {"frames_per_s", sc.framesPerS},
+                                {"cpu_pct", sc.cpuPct},
+                                {"frame_wall_ms", sc.frameWallMs},
+                                {"frame_cpu_ms", sc.frameCpuMs},
+                                {"frame_thread_cpu_ms", sc.frameThreadMs},
+                                {"present_ms", sc.presentMs},
+                                {"tick_us", sc.tickUs},
+                                {"tick_p99_us", sc.tickP99Us}});
+    put("soak_s", f.soakS);
+    put("soak_peak_rss_mb", f.soakPeakMb);
+    put("soak_tick_p99_us", f.soakTickP99Us);
+    put("soak_tick_max_us", f.soakTickMaxUs);
+    put("soak_screens", f.soakScreens);
+    j["soak_audio_driver"] = f.soakAudio;
+    j["present_pacing"] = f.pacing;
     j["window"] = f.window;
     j["quick"] = c.quick;
     j["errors"] = f.errors;
@@ -418,6 +708,7 @@ int main(int argc, char** argv) {
     }
     const Samples& n = c.quick ? kQuick : kFull;
     if (c.child) return runLevelsChild(c, n);
+    if (c.soakChild) return runSoakChild(c, c.soakS.value_or(n.soakS));
 
     std::string pattern = (fs::temp_directory_path() / "zibou-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
@@ -442,7 +733,8 @@ int main(int argc, char** argv) {
         if (bench::haveDisplay()) f.window = "desktop";
         else if (display.start()) f.window = "xvfb";
         measureStart(c, n, tmp, f);
-        measureIdle(c, n, tmp, f);
+        measureScreens(c, n, tmp, f);
+        measureSoak(c, n, tmp, f);
     }
     std::error_code ec;
     fs::remove_all(tmp, ec);

@@ -7,7 +7,13 @@ import sys
 
 LEVEL_FIELDS = ["level", "objects", "tick_us", "draw_ms", "floor_ms", "ratio", "replay_ms", "replay_ratio", "allocs_per_tick",
                 "load_cold_ms", "load_warm_ms"]
-FIELDS = ["first_frame_ms", "first_frame_cold_ms", "menu_ms", "peak_rss_mb", "idle_frames_per_s", "texture_mb"]
+FIELDS = ["first_frame_ms", "first_frame_cold_ms", "first_frame_new_data_ms", "floor_first_frame_ms",
+          "floor_first_frame_cold_ms", "start_ratio", "start_ratio_cold", "menu_ms", "peak_rss_mb", "idle_frames_per_s",
+          "texture_mb", "soak_peak_rss_mb", "soak_tick_p99_us"]
+SCREEN_FIELDS = ["frames_per_s", "cpu_pct", "frame_wall_ms", "frame_cpu_ms", "frame_thread_cpu_ms", "present_ms", "tick_us",
+                 "tick_p99_us"]
+# Every screen a player can leave alone, each measured in the window.
+SCREENS = ["main menu", "level selection", "options", "level 1", "level 16"]
 
 
 def number(v):
@@ -33,6 +39,13 @@ def main():
         if number(l.get("draw_ms")) and l["draw_ms"] <= 0:
             problems.append(f"level {l['level']}: no time drawing")
     problems += [f"{k} = {figures.get(k)!r}" for k in FIELDS if not number(figures.get(k))]
+    screens = figures.get("screens") or []
+    if [sc.get("screen") for sc in screens] != SCREENS:
+        problems.append(f"screens should be {SCREENS}: {[sc.get('screen') for sc in screens]!r}")
+    for sc in screens:
+        problems += [f"{sc.get('screen')}: {k} = {sc.get(k)!r}" for k in SCREEN_FIELDS if not number(sc.get(k))]
+    if figures.get("soak_audio_driver") in (None, "none", "dummy"):
+        problems.append(f"the soak played through no mixing audio driver: {figures.get('soak_audio_driver')!r}")
     if problems:
         sys.exit("zibou-bench wrote figures that are missing or wrong:\n  " + "\n  ".join(problems))
     print(run.stdout)

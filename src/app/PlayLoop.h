@@ -3,6 +3,8 @@
 // once a display frame and never returns.
 #pragma once
 
+#include <functional>
+
 class Game;
 
 namespace eng {
@@ -10,5 +12,7 @@ class Engine;
 class SdlHost;
 }  // namespace eng
 
-// `stopAsked` is polled once a pass: true ends the loop (a signal on the desktop).
-void runPlayLoop(eng::Engine& engine, eng::SdlHost& host, Game& game, bool (*stopAsked)());
+// `stopAsked` is polled once a pass: true ends the loop (a signal on the desktop). `afterFirstFrame`
+// runs once, when the first frame is shown: work that the first picture need not wait for.
+void runPlayLoop(eng::Engine& engine, eng::SdlHost& host, Game& game, bool (*stopAsked)(),
+                 const std::function<void()>& afterFirstFrame);

@@ -4,6 +4,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <system_error>
+#include <thread>
 
 #include "app/Classes.h"
 #include "app/CheckAssets.h"
@@ -118,8 +121,21 @@ int main(int argc, char** argv) {
     eng::setFontFolder(sounds + "/fonts");
 #endif
     std::vector<eng::Problem> artProblems;
-    engine.art().loadFolder(assets + "/art", artProblems, opt.checkAssets ? "" : sounds + "/art.bin");
-    RegisterAllClasses(engine.registry());
+    auto loadArt = [&] {
+        engine.art().loadFolder(assets + "/art", artProblems, opt.checkAssets ? "" : sounds + "/art.bin");
+        RegisterAllClasses(engine.registry());
+    };
+    // Opening the window and its renderer is the longest wait of a start and needs nothing of the art,
+    // so the art is read meanwhile; nothing reads it or the classes before the join below.
+    std::thread artLoader;
+    if (!opt.checkAssets) {
+        try {
+            artLoader = std::thread(loadArt);
+        } catch (const std::system_error&) {
+            // No thread to be had: read in turn.
+        }
+    }
+    if (!artLoader.joinable()) loadArt();
 
     if (opt.checkAssets) {
         CheckResult r = checkAssets(engine, sounds);
@@ -129,8 +145,6 @@ int main(int argc, char** argv) {
         std::printf("%zu symbols, %zu problems\n", r.symbols, r.problems.size());
         return r.problems.empty() ? 0 : 1;
     }
-    for (const eng::Problem& p : artProblems) engine.log("art: " + p.file + " " + p.symbol + ": " + p.message);
-
     const std::string dataDir = opt.dataDir.empty() ? defaultDataDir() : opt.dataDir;
     eng::HostOptions ho;
     ho.headless = opt.headless;
@@ -140,13 +154,19 @@ int main(int argc, char** argv) {
     ho.cacheDir = envOr("ZIBOU_CACHE", (fs::path(dataDir) / "raster-cache").string());
     ho.windowStateFile = (fs::path(dataDir) / "window.json").string();
     eng::SdlHost host;
-    if (!host.init(engine, ho, err)) {
+    const bool hostReady = host.init(engine, ho, err);
+    if (artLoader.joinable()) artLoader.join();
+    if (!hostReady) {
         std::fprintf(stderr, "zibou: %s\n", err.c_str());
         if (!opt.headless) return 1;
         // Headless runs go on without pictures; only screenshots need the renderer.
     }
-    // Clears out what runs stopped mid-write left behind and the pictures no drawing uses any more.
-    eng::RasterCachePruner pruner(ho.cacheDir, engine.art(), {sounds + "/art.bin.tmp"});
+    for (const eng::Problem& p : artProblems) engine.log("art: " + p.file + " " + p.symbol + ": " + p.message);
+    // Clears out what runs stopped mid-write left behind and the pictures no drawing uses any more. It
+    // reads every drawing, so a played game starts it once its first frame is shown.
+    std::optional<eng::RasterCachePruner> pruner;
+    auto prune = [&] { pruner.emplace(ho.cacheDir, engine.art(), std::vector<std::string>{sounds + "/art.bin.tmp"}); };
+    if (opt.headless) prune();
     eng::RasterMasks masks(ho.cacheDir);
     engine.setPixelHitTester(&masks);
     eng::RecordingAudio recorded;
@@ -185,7 +205,7 @@ int main(int argc, char** argv) {
             rc = 1;
         }
     } else {
-        runPlayLoop(engine, host, *game, eng::stopAsked);
+        runPlayLoop(engine, host, *game, eng::stopAsked, prune);
     }
     // Closing normally writes what the store still holds.
     engine.setRoot(nullptr);

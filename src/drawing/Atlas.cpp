@@ -196,20 +196,25 @@ std::vector<PixelRect> paintedPieces(const std::uint8_t* rgba, int pitch, int w,
 
 std::vector<std::uint32_t> extractPiece(const std::uint8_t* rgba, int pitch, int w, int h, const PixelRect& piece) {
     std::vector<std::uint32_t> out;
+    appendPiece(rgba, pitch, w, h, piece, out);
+    return out;
+}
+
+void appendPiece(const std::uint8_t* rgba, int pitch, int w, int h, const PixelRect& piece, std::vector<std::uint32_t>& out) {
     if (!rgba || piece.empty() || w <= 0 || h <= 0 || piece.x < 0 || piece.y < 0 || piece.x + piece.w > w ||
         piece.y + piece.h > h)
-        return out;
+        return;
     const int ow = piece.w + 2, oh = piece.h + 2;
-    out.resize(static_cast<std::size_t>(ow) * static_cast<std::size_t>(oh));
+    const std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(ow) * static_cast<std::size_t>(oh));
     for (int ty = 0; ty < oh; ++ty) {
         const int sy = std::clamp(piece.y + ty - 1, 0, h - 1);
         const std::uint8_t* row = rgba + static_cast<std::size_t>(sy) * static_cast<std::size_t>(pitch);
-        std::uint32_t* dst = out.data() + static_cast<std::size_t>(ty) * static_cast<std::size_t>(ow);
+        std::uint32_t* dst = out.data() + at + static_cast<std::size_t>(ty) * static_cast<std::size_t>(ow);
         std::memcpy(dst + 1, row + static_cast<std::size_t>(piece.x) * 4, static_cast<std::size_t>(piece.w) * 4);
         std::memcpy(dst, row + static_cast<std::size_t>(std::max(piece.x - 1, 0)) * 4, 4);
         std::memcpy(dst + ow - 1, row + static_cast<std::size_t>(std::min(piece.x + piece.w, w - 1)) * 4, 4);
     }
-    return out;
 }
 
 }  // namespace eng

@@ -105,5 +105,7 @@ std::vector<PixelRect> paintedPieces(const std::uint8_t* rgba, int pitch, int w,
 // picture's byte order: the border is the picture's own neighbouring pixels, repeated from its edge
 // where the piece touches it.
 std::vector<std::uint32_t> extractPiece(const std::uint8_t* rgba, int pitch, int w, int h, const PixelRect& piece);
+// The same texels appended to `out` (nothing where extractPiece gives none), without a copy between.
+void appendPiece(const std::uint8_t* rgba, int pitch, int w, int h, const PixelRect& piece, std::vector<std::uint32_t>& out);
 
 }  // namespace eng

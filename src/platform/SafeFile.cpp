@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 
@@ -23,10 +25,15 @@ ReadStatus readRegularFile(const std::string& path, std::size_t maxBytes, std::s
         ::close(fd);
         return ReadStatus::NotRegular;
     }
-    out.resize(maxBytes + 1);
+    // Room for the size the file has now and one byte more, so that one that grew since is still
+    // read to the bound: a bound far above every file (the art's, the raster cache's) costs nothing.
+    const std::size_t limit = maxBytes == SIZE_MAX ? maxBytes : maxBytes + 1;
+    const auto size = static_cast<std::size_t>(std::max<off_t>(st.st_size, 0));
+    out.resize(std::min(limit, std::max<std::size_t>(size + 1, 4096)));
     std::size_t got = 0;
     bool failed = false;
-    while (got < out.size()) {
+    while (got < limit) {
+        if (got == out.size()) out.resize(std::min(limit, out.size() * 2));
         const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) failed = true;

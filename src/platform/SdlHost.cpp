@@ -28,7 +28,7 @@ struct SdlHost::Impl {
     bool sdl = false;
     bool quit = false;
     bool redraw = false;  // the picture on screen is stale whatever the tree says
-    bool vsync = false;
+    PresentPacing pacing = PresentPacing::None;
     // Destroyed before the window and SDL itself, in this order.
     std::unique_ptr<SdlText> text;
     std::unique_ptr<SdlRenderer> renderer;
@@ -197,12 +197,11 @@ bool SdlHost::init(Engine& engine, const HostOptions& opts, std::string& error) 
         I.renderer.reset();
         return false;
     }
-    // The driver may ignore the request (a virtual display, a setting of its own); then the loop's own
-    // sleep is all the pacing there is.
+    // The renderer's own GL context is the current one here, so the swap interval is its own.
     SDL_RendererInfo info;
     if (SDL_Renderer* r = SDL_GetRenderer(I.win); r && SDL_GetRendererInfo(r, &info) == 0)
-        I.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && SDL_GL_GetSwapInterval() != 0;
-    if (!opts.headless) engine.log(std::string("renderer ") + I.renderer->name() + (I.vsync ? ", vsync" : ", no vsync"));
+        I.pacing = eng::presentPacing((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0, SDL_GL_GetCurrentContext() ? SDL_GL_GetSwapInterval() : 0);
+    if (!opts.headless) engine.log(std::string("renderer ") + I.renderer->name() + ", " + describePacing(I.pacing));
     if (!opts.headless && opts.audio) {
         I.audio = std::make_unique<SdlAudio>();
         std::string why;
@@ -246,7 +245,22 @@ bool SdlHost::drawText(const std::string& text, int px, bool bold, std::u32strin
 
 bool SdlHost::quitRequested() const { return impl_->quit; }
 
-bool SdlHost::vsync() const { return impl_->vsync; }
+PresentPacing SdlHost::presentPacing() const { return impl_->pacing; }
+
+PresentPacing presentPacing(bool rendererVsync, int swapInterval) {
+    if (!rendererVsync) return PresentPacing::None;
+    // A negative interval is adaptive vsync: still the display's.
+    return swapInterval != 0 ? PresentPacing::Display : PresentPacing::Timer;
+}
+
+const char* describePacing(PresentPacing p) {
+    switch (p) {
+        case PresentPacing::Display: return "vsync (presents wait for the display's refresh)";
+        case PresentPacing::Timer: return "vsync by SDL's timer (the driver has no swap interval; presents sleep out the refresh period)";
+        case PresentPacing::None: return "no vsync (presents do not wait)";
+    }
+    return "";
+}
 
 bool SdlHost::takeRedrawRequest() {
     const bool r = impl_->redraw;

@@ -19,6 +19,19 @@
 
 namespace eng {
 
+// What makes a shown frame wait for the next refresh. SDL marks a renderer asked for vsync as having
+// it either way: when the driver keeps no swap interval (a virtual display, Mesa's software GL on
+// one), SDL itself sleeps in each present until a refresh period has passed.
+enum class PresentPacing {
+    Display,  // the driver waits for the display's refresh (a swap interval)
+    Timer,    // SDL waits out the refresh period on its own clock
+    None,     // nothing waits: the loop's own sleep is all the pacing there is
+};
+// From the renderer's vsync flag and the swap interval of its GL context (0 for none, or no GL).
+PresentPacing presentPacing(bool rendererVsync, int swapInterval);
+// The development log's words for it.
+const char* describePacing(PresentPacing p);
+
 struct HostOptions {
     bool headless = false;
     bool fullscreen = false;
@@ -50,8 +63,8 @@ public:
     void drawFrame() override { renderFrame(true); }
     // True once after a window event or a quality change made the picture on screen stale.
     bool takeRedrawRequest() override;
-    // Whether showing a frame waits for the display's refresh.
-    bool vsync() const;
+    // What a shown frame waits for.
+    PresentPacing presentPacing() const;
     bool screenshot(const std::string& pngPath);
     const std::string& rendererName() const;
     // Bytes held by the textures of the art's drawings (four a pixel), for the benchmarks.

@@ -210,8 +210,16 @@ bool SdlRenderer::keepPieces(const SvgInfo& svg, Picture& pic, SDL_Surface* s) {
     const auto* px = static_cast<const std::uint8_t*>(s->pixels);
     const Rect& vb = svg.viewBox;
     const float kx = vb.w / static_cast<float>(s->w), ky = vb.h / static_cast<float>(s->h);
+    const std::vector<PixelRect> pieces = paintedPieces(px, s->pitch, s->w, s->h);
     std::int64_t painted = 0;
-    for (const PixelRect& r : paintedPieces(px, s->pitch, s->w, s->h)) {
+    std::size_t texels = pic.pixels.size();
+    for (std::size_t i = 0; i < pieces.size() && i < pic.pieces.size(); ++i) {
+        painted += static_cast<std::int64_t>(pieces[i].area());
+        texels += static_cast<std::size_t>(pieces[i].w + 2) * (pieces[i].h + 2);
+    }
+    const bool hold = !pieces.empty() && !pic.keep && 2 * painted >= static_cast<std::int64_t>(s->w) * s->h;
+    if (!hold) pic.pixels.reserve(texels);
+    for (const PixelRect& r : pieces) {
         if (pic.count == pic.pieces.size()) break;
         Piece& piece = pic.pieces[pic.count++];
         piece = Piece{};
@@ -219,14 +227,7 @@ bool SdlRenderer::keepPieces(const SvgInfo& svg, Picture& pic, SDL_Surface* s) {
                      static_cast<float>(r.h) * ky};
         piece.at = {0, 0, r.w + 2, r.h + 2};
         piece.tx = r.x, piece.ty = r.y;
-        painted += static_cast<std::int64_t>(r.area());
-    }
-    const bool hold = pic.count > 0 && !pic.keep && 2 * painted >= static_cast<std::int64_t>(s->w) * s->h;
-    for (int k = 0; k < pic.count && !hold; ++k) {
-        const Piece& piece = pic.pieces[static_cast<std::size_t>(k)];
-        const std::vector<std::uint32_t> texels =
-            extractPiece(px, s->pitch, s->w, s->h, {piece.tx, piece.ty, piece.at.w - 2, piece.at.h - 2});
-        pic.pixels.insert(pic.pixels.end(), texels.begin(), texels.end());
+        if (!hold) appendPiece(px, s->pitch, s->w, s->h, r, pic.pixels);
     }
     SDL_UnlockSurface(s);
     if (hold) pic.raster = s;
@@ -274,12 +275,13 @@ void SdlRenderer::addPictures() {
         requests.clear();
         for (std::size_t i = from; i < to; ++i)
             if (const Picture& pic = pictures_[pending_[i]]; pic.pixels.empty()) requests.push_back({pending_[i].svg, pending_[i].scale});
-        std::vector<SDL_Surface*> surfaces = rasterizeSvgs(requests, cacheDir_);
-        surfaces.resize(requests.size(), nullptr);
-        for (std::size_t r = 0; r < requests.size(); ++r) {
-            if (!keepPieces(*requests[r].svg, pictures_[{requests[r].svg, requests[r].scale}], surfaces[r]) && surfaces[r])
-                SDL_FreeSurface(surfaces[r]);
-        }
+        // Each picture is cut on the thread that rasterised it; the table is only looked up here.
+        std::vector<Picture*> cut;
+        for (const RasterRequest& r : requests) cut.push_back(&pictures_[{r.svg, r.scale}]);
+        rasterizeSvgs(requests, cacheDir_, [&](std::size_t r, SDL_Surface* s) {
+            // A raster held for its pieces is freed once they are on their pages.
+            if (!keepPieces(*requests[r].svg, *cut[r], s) && s) SDL_FreeSurface(s);
+        });
         for (std::size_t i = from; i < to; ++i) {
             Picture& pic = pictures_[pending_[i]];
             std::size_t offset = 0;

@@ -311,6 +311,12 @@ SDL_Surface* rasterizeSvg(const SvgInfo& svg, float s, const std::string& cacheD
 
 std::vector<SDL_Surface*> rasterizeSvgs(const std::vector<RasterRequest>& requests, const std::string& cacheDir) {
     std::vector<SDL_Surface*> out(requests.size(), nullptr);
+    rasterizeSvgs(requests, cacheDir, [&out](std::size_t i, SDL_Surface* s) { out[i] = s; });
+    return out;
+}
+
+void rasterizeSvgs(const std::vector<RasterRequest>& requests, const std::string& cacheDir,
+                   const std::function<void(std::size_t, SDL_Surface*)>& take) {
     // The largest first: a level's background alone can take as long as all its small drawings, and
     // started last it would keep every other core waiting.
     std::vector<std::pair<std::int64_t, std::size_t>> order;
@@ -324,7 +330,7 @@ std::vector<SDL_Surface*> rasterizeSvgs(const std::vector<RasterRequest>& reques
     const auto work = [&] {
         for (std::size_t n; (n = next.fetch_add(1)) < order.size();) {
             const RasterRequest& r = requests[order[n].second];
-            if (r.svg) out[order[n].second] = rasterizeSvg(*r.svg, r.scale, cacheDir);
+            take(order[n].second, r.svg ? rasterizeSvg(*r.svg, r.scale, cacheDir) : nullptr);
         }
     };
     const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
@@ -340,7 +346,6 @@ std::vector<SDL_Surface*> rasterizeSvgs(const std::vector<RasterRequest>& reques
     }
     work();
     for (std::thread& t : threads) t.join();
-    return out;
 }
 
 void finishRasterCacheWrites() { cacheWriter().finish(); }
@@ -411,10 +416,14 @@ RasterCachePruner::RasterCachePruner(std::string cacheDir, const ArtLibrary& art
             if (!ec && now - written > kStaleAge) fs::remove(f, ec);
         }
         std::unordered_set<std::uint64_t> live;
-        std::string text;
+        std::string text, canonical;
+        Rect viewBox;
+        // A picture is named after the text the rasteriser is handed, the document as the art reads
+        // it again (ArtLibrary::svg), not after the file's bytes.
         for (const std::string& d : drawings)
-            if (readRegularFile((fs::path(root) / d).string(), artlimits::kMaxFileBytes, text) == ReadStatus::Ok)
-                live.insert(rasterCacheHash(text));
+            if (readRegularFile((fs::path(root) / d).string(), artlimits::kMaxFileBytes, text) == ReadStatus::Ok &&
+                parseViewBox(text, viewBox, nullptr, &canonical))
+                live.insert(rasterCacheHash(canonical));
         pruneRasterCache(dir, live, kStaleAge);
     };
     try {

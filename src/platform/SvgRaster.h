@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,10 @@ struct RasterRequest {
 // Rasterises many drawings at once on the machine's cores, each as rasterizeSvg does: the i-th surface
 // answers the i-th request, nullptr where that one cannot be read. The caller frees the surfaces.
 std::vector<SDL_Surface*> rasterizeSvgs(const std::vector<RasterRequest>& requests, const std::string& cacheDir);
+// The same, handing the i-th surface (or nullptr) to `take(i, surface)` on the thread that made it as
+// soon as it is made, so that work on each picture runs on the cores too; `take` owns the surface.
+void rasterizeSvgs(const std::vector<RasterRequest>& requests, const std::string& cacheDir,
+                   const std::function<void(std::size_t, SDL_Surface*)>& take);
 
 // Waits until every cache file asked for so far is on disk (or was given up).
 void finishRasterCacheWrites();

@@ -208,6 +208,25 @@ TEST(SdlHost, ASleepNeverEndsBeforeItsDeadline) {
     eng::sleepUntilMs(start - 1000);  // a deadline past returns at once
 }
 
+// A renderer asked for vsync says it has it even where the driver keeps no swap interval, and SDL then
+// sleeps out each refresh period itself: the presents still wait, so the log must not say they do not.
+TEST(SdlHost, PresentsAreReportedPacedByWhatReallyWaits) {
+    struct Case {
+        bool flag;
+        int interval;
+        eng::PresentPacing want;
+    } cases[] = {
+        {false, 0, eng::PresentPacing::None},  {false, 1, eng::PresentPacing::None},
+        {true, 0, eng::PresentPacing::Timer},  // a virtual display, Mesa's software GL
+        {true, 1, eng::PresentPacing::Display}, {true, -1, eng::PresentPacing::Display},  // adaptive
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(eng::presentPacing(c.flag, c.interval), c.want) << c.flag << " " << c.interval;
+        const std::string said = eng::describePacing(c.want);
+        EXPECT_EQ(said.rfind("no vsync", 0) == 0, c.want == eng::PresentPacing::None) << said;
+    }
+}
+
 // A finger whose lift never came (the window lost the touches mid-way) is lifted when the window
 // loses focus or sight; left down, it would keep every later touch from being the primary pointer.
 TEST(SdlHost, AFingerLeftDownIsLiftedWhenTheWindowLosesItsTouches) {

@@ -232,27 +232,37 @@ TEST(SvgRaster, PruningTakesOnlyTheCachesOwnDeadFiles) {
     EXPECT_TRUE(fs::exists(dir / live));
 }
 
-// At start, the pruner reads the drawings the art places and keeps exactly their pictures.
+// The pruner reads the drawings the art places and keeps exactly their pictures: those named by the
+// text the rasteriser is handed, which is the document as read again, not its bytes as written (the
+// shipped drawings are indented and sized, and every picture of them was once thrown away).
 TEST(SvgRaster, ThePrunerKeepsThePicturesOfTheArtsDrawings) {
 #ifdef __EMSCRIPTEN__
     GTEST_SKIP() << "the browser build has no threads";
 #endif
     const fs::path art = freshFolder("raster_pruner_art"), cache = freshFolder("raster_pruner_cache");
     { std::ofstream(art / "a.svg") << drawing("#e8333c"); }
-    { std::ofstream(art / "set.json") << R"({"symbols": {"A": {"layers": [{"svg": "a.svg"}]}}})"; }
+    { std::ofstream(art / "b.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 40 30\" width=\"40\" height=\"30\">\n"
+                                     "  <rect x=\"2\" y=\"2\" width=\"8\" height=\"5\" fill=\"#3dbb4a\"/>\n</svg>\n"; }
+    { std::ofstream(art / "set.json") << R"({"symbols": {"A": {"layers": [{"svg": "a.svg"}, {"svg": "b.svg"}]}}})"; }
     eng::ArtLibrary lib;
     std::vector<eng::Problem> problems;
     lib.loadFolder(art.string(), problems);
     ASSERT_TRUE(problems.empty());
-    char used[64], unused[64];
-    std::snprintf(used, sizeof used, "%016llx_80x60.rgba", static_cast<unsigned long long>(eng::rasterCacheHash(drawing("#e8333c"))));
-    std::snprintf(unused, sizeof unused, "%016llx_80x60.rgba", static_cast<unsigned long long>(eng::rasterCacheHash(drawing("#000000"))));
-    for (const char* n : {used, unused}) std::ofstream(cache / n) << "x";
+    auto name = [](std::uint64_t hash) {
+        char n[64];
+        std::snprintf(n, sizeof n, "%016llx_80x60.rgba", static_cast<unsigned long long>(hash));
+        return std::string(n);
+    };
+    ASSERT_TRUE(lib.svg("a.svg") && lib.svg("b.svg"));
+    const std::string usedA = name(eng::rasterCacheHash(lib.svg("a.svg")->text)), usedB = name(eng::rasterCacheHash(lib.svg("b.svg")->text));
+    const std::string unused = name(eng::rasterCacheHash(drawing("#000000")));
+    for (const std::string& n : {usedA, usedB, unused}) std::ofstream(cache / n) << "x";
     const fs::path staleBin = cache / "art.bin.tmp";
     { std::ofstream(staleBin) << "half"; }
     fs::last_write_time(staleBin, fs::file_time_type::clock::now() - std::chrono::hours(1));
     { eng::RasterCachePruner pruner(cache.string(), lib, {staleBin.string()}); }
-    EXPECT_TRUE(fs::exists(cache / used));
+    EXPECT_TRUE(fs::exists(cache / usedA));
+    EXPECT_TRUE(fs::exists(cache / usedB)) << "a drawing whose file is not as the rasteriser reads it";
     EXPECT_FALSE(fs::exists(cache / unused));
     EXPECT_FALSE(fs::exists(staleBin));
 }

@@ -68,7 +68,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zibou_fonts_arrived() {
     if (gLoop.host) gLoop.host->fontsArrived();
 }
 
-void runPlayLoop(eng::Engine& engine, eng::SdlHost& host, Game& game, bool (*stopAsked)()) {
+void runPlayLoop(eng::Engine& engine, eng::SdlHost& host, Game& game, bool (*stopAsked)(),
+                 const std::function<void()>& afterFirstFrame) {
+    // A browser's start waits on its downloads, not on this: it runs at once.
+    if (afterFirstFrame) afterFirstFrame();
     gLoop.engine = &engine;
     gLoop.host = &host;
     gLoop.game = &game;
