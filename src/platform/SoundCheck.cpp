@@ -32,7 +32,7 @@ std::size_t frameLength(const unsigned char* h) {
 
 }  // namespace
 
-std::string mp3StreamProblem(std::string_view bytes) {
+std::string mp3StreamProblem(std::string_view bytes, std::string_view* span) {
     if (bytes.empty()) return "is empty";
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t n = bytes.size();
@@ -43,6 +43,7 @@ std::string mp3StreamProblem(std::string_view bytes) {
         at = 10 + size + ((b[5] & 0x10) ? 10 : 0);
         if (at > n) return "is cut off inside its ID3 tag";
     }
+    const std::size_t first = at;
     std::size_t frames = 0;
     while (at < n) {
         if (n - at == 128 && bytes.substr(at, 3) == "TAG") break;  // an ID3v1 tag ends the file
@@ -63,15 +64,19 @@ std::string mp3StreamProblem(std::string_view bytes) {
     for (const char* marker : {"LYRICSBEGIN", "LYRICS200", "LYRICSEND", "APETAGEX", "MusicMatch"})
         if (tail.find(marker) != std::string_view::npos)
             return std::string("ends with a tag (") + marker + ") that the game does not read";
+    if (span) *span = bytes.substr(first, at - first);
     return "";
 }
 
 Mix_Chunk* decodeSound(std::string_view bytes, std::string* why) {
-    if (std::string fault = mp3StreamProblem(bytes); !fault.empty()) {
+    std::string_view frames;
+    if (std::string fault = mp3StreamProblem(bytes, &frames); !fault.empty()) {
         if (why) *why = std::move(fault);
         return nullptr;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    // The decoder gets the frames alone: its reader of the tags around them trusts the sizes they
+    // give and copies past the end of the file.
+    SDL_RWops* rw = SDL_RWFromConstMem(frames.data(), static_cast<int>(frames.size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!chunk && why) *why = std::string("does not decode (") + Mix_GetError() + ")";

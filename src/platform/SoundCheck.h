@@ -20,8 +20,8 @@ inline constexpr std::size_t kMaxSoundBytes = 16u << 20;
 
 // Why the bytes are not a whole MP3 stream of Layer III frames ("" when they are): empty, not MP3, cut
 // off inside a frame, or something else between frames. An ID3v2 tag before and an ID3v1 tag after
-// are allowed.
-std::string mp3StreamProblem(std::string_view bytes);
+// are allowed. When there is none and `span` is given, it is set to the frames between the tags.
+std::string mp3StreamProblem(std::string_view bytes, std::string_view* span = nullptr);
 
 class SoundCheck {
 public:
