@@ -13,10 +13,12 @@
 
 namespace eng {
 
+#ifdef ZIBOU_MPG123
 namespace {
 // The compressed bytes are handed over in pieces of this size, so that the decoder holds little.
 constexpr std::size_t kFeedBytes = 16u << 10;
 }  // namespace
+#endif
 
 Mp3Stream::~Mp3Stream() {
 #ifdef ZIBOU_MPG123

@@ -53,7 +53,7 @@ private:
     int plays_ = 1, begun_ = 0;
     long playBytes_ = 0;  // given by the current play so far
     OutputFormat out_;
-    mpg123_handle_struct* dec_ = nullptr;
+    [[maybe_unused]] mpg123_handle_struct* dec_ = nullptr;  // none where the build has no decoder
     _SDL_AudioStream* convert_ = nullptr;
     bool flushed_ = false;  // the converter was told this play is over
     std::atomic<bool> done_{false};

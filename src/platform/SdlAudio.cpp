@@ -75,8 +75,11 @@ void SdlAudio::play(const std::string& rel, int plays, float pan) {
     if (isStreamed(rel)) return playStreamed(rel, plays, pan);
     // A file that is not there yet (the browser build fetches its sounds while the menus play) is
     // looked for again the next time; a missing file plays nothing.
+    ++cuesPlayed_;
     if (SoundBank::Sound chunk = bank_->get(rel)) return start(chunk, plays, pan);
-    if (bank_->threaded()) late_.ask(rel, plays, pan, LateCues::Clock::now());
+    if (!bank_->threaded()) return;
+    late_.ask(rel, plays, pan, LateCues::Clock::now());
+    ++cuesLate_;
 }
 
 void SdlAudio::ready(const std::string& rel, const SoundBank::Sound& sound) {
@@ -151,6 +154,11 @@ int SdlAudio::streamsPlaying() {
     int n = 0;
     for (const Playing& p : playing_) n += p.stream ? 1 : 0;
     return n;
+}
+
+SdlAudio::CueCounts SdlAudio::cueCounts() {
+    std::lock_guard lock(mutex_);
+    return {cuesPlayed_, cuesLate_, late_.dropped()};
 }
 
 void SdlAudio::keepSounds(const std::vector<std::string>& relPaths) {

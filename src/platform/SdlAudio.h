@@ -54,6 +54,12 @@ public:
     // What is held now, for tests and measurements: the cues' bank, and the streams still playing.
     SoundBank& bank() { return *bank_; }
     int streamsPlaying();
+    // Cues played so far, those of them asked before they were decoded, and those of these that
+    // came too late to play.
+    struct CueCounts {
+        std::size_t played, late, dropped;
+    };
+    CueCounts cueCounts();
 
 private:
     // Whatever keeps a channel's sound alive while it plays.
@@ -78,6 +84,7 @@ private:
     std::mutex mutex_;  // the channels and what plays on them: the game's thread and the bank's loader start sounds
     std::vector<Playing> playing_;  // by channel
     LateCues late_{std::chrono::milliseconds(kLateMs)};
+    std::size_t cuesPlayed_ = 0, cuesLate_ = 0;
     std::vector<std::uint8_t> silence_;
     Mix_Chunk* carrier_ = nullptr;  // a silent loop that a stream's channel plays and the stream writes over
     std::unique_ptr<SoundBank> bank_;

@@ -137,5 +137,6 @@ TEST(LateCues, ACueReadyLatePlaysOnlyWhileItStillAnswersWhatAskedIt) {
             EXPECT_FLOAT_EQ(due[1].pan, 0.3f);
         }
         EXPECT_EQ(late.waiting(), c.stoppedBetween || c.readyAfterMs > 100 ? 0u : 1u) << "B still waits while it may";
+        EXPECT_EQ(due.size() + late.waiting() + late.dropped(), 3u) << "every ask plays, waits or is counted as dropped";
     }
 }
