@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "level/ShippedGame.h"
+#include "scenery/AnswerThemes.h"
 #include "shell/SoundControl.h"
 
 namespace {
@@ -21,6 +22,8 @@ TEST(ScreenSounds, ALevelNamesItsSceneryCuesAndTheMenuThatFollowsDropsThem) {
     for (const std::string& c : SoundControl::InterfaceCues()) EXPECT_TRUE(holds(beach, SoundControl::SoundPath(c))) << c;
     for (const std::string& f : beach) EXPECT_TRUE(holds(files, f)) << f << " is no file of the game";
     EXPECT_GT(beach.size(), 20u) << "the beach's scenery names many cues";
+    for (std::string_view c : scenery::AnswerThemes()[2].cues)
+        EXPECT_TRUE(holds(beach, SoundControl::SoundPath(c))) << "the answer to a tap on nothing: " << c;
     // The coconut's knock, played from its actions, was among them.
     eng::DisplayObject* coconut = g.scene(3) ? g.scene(3)->findPath("Coco") : nullptr;
     ASSERT_TRUE(coconut);
