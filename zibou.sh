@@ -14,7 +14,7 @@ cd "$(dirname "$0")"
 
 # What building and running the game needs.
 packages=(build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libfontconfig-dev libmpg123-dev
   libpugixml-dev nlohmann-json3-dev
   sox libsox-fmt-mp3 lame espeak-ng python3
   fonts-noto-core fonts-noto-cjk fonttools libegl1 libgl1-mesa-dri xdg-utils

@@ -39,6 +39,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     audio.setVolume(1.0f);
+    // Every cue decoded before the rounds, as a screen's are when it loads, so that twelve asked at
+    // once start at once.
+    audio.keepSounds(cues);
+    audio.bank().waitIdle();
     audio.play("Music/Theme_Main.mp3", 99, 0.0f);
     audio.play("Ambiance/Amb_1.mp3", 99, 0.0f);
     SDL_Delay(1500);

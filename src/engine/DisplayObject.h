@@ -126,6 +126,10 @@ public:
     Rect stageBounds() const;
     virtual Rect localSelfBounds() const { return {}; }
 
+    // The sound files (as the audio takes them) this object's own code or actions may play, added to
+    // `out`, so that a screen's sounds can be prepared when it loads; children answer for themselves.
+    virtual void soundsItMayPlay(std::vector<std::string>& out) const { (void)out; }
+
     // Listeners, called when an event reaches this object (as target or ancestor of the target).
     ListenerId on(EventType t, Listener fn);
     void off(ListenerId id);

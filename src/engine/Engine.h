@@ -151,6 +151,8 @@ public:
         DisplayObject* before_;
     };
     void stopAllAudio();
+    // The sound files the screens now shown may play (AudioBackend::keepSounds).
+    void keepSounds(const std::vector<std::string>& files) { audio_->keepSounds(files); }
     void setVolume(float v);
     float volume() const { return volume_; }
 

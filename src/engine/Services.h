@@ -20,6 +20,9 @@ public:
     virtual void play(const std::string& relPath, int plays, float pan) = 0;
     virtual void stopAll() = 0;
     virtual void setVolume(float v) = 0;
+    // The files the screens now shown may play: a back end that keeps sounds decoded may prepare
+    // these and let go of the others. Nothing that plays is cut by it.
+    virtual void keepSounds(const std::vector<std::string>&) {}
 };
 
 class NullAudio : public AudioBackend {
@@ -40,7 +43,9 @@ public:
     void play(const std::string& p, int plays, float pan) override { played.push_back({p, plays, pan}); }
     void stopAll() override { ++stops; }
     void setVolume(float v) override { volume = v; }
+    void keepSounds(const std::vector<std::string>& files) override { kept = files; }
     std::vector<Entry> played;
+    std::vector<std::string> kept;  // as last told
     int stops = 0;
     float volume = 1.0f;
 };

@@ -30,6 +30,7 @@ public:
     Level(eng::Engine& e, const eng::Symbol* s, int number);
 
     int Number() const { return number_; }
+    void soundsItMayPlay(std::vector<std::string>& out) const override { answers_.AddSounds(out); }
     // The draw: hide every candidate in list order, then show the one at floor(r * n).
     void SetZibou(const std::vector<eng::DisplayObject*>& list) { Draw(list); }
     void SetBonus(const std::vector<eng::DisplayObject*>& list) { Draw(list); }

@@ -37,6 +37,11 @@ bool TapAnswers::inFront() const {
            g->ContainerTransition->numChildren() == 0;
 }
 
+void TapAnswers::AddSounds(std::vector<std::string>& out) const {
+    if (theme_)
+        for (std::string_view c : theme_->cues) out.push_back(SoundControl::SoundPath(c));
+}
+
 bool TapAnswers::coversSomething(eng::Point at) const {
     // Looks round the finger as far as the pieces fly: a hiding spot, or a button of the heads-up
     // display, seen there would be covered.

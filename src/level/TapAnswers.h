@@ -7,6 +7,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/Clip.h"
 #include "engine/Events.h"
@@ -22,6 +24,8 @@ public:
     static constexpr float kRadius = 45;  // how far an answer's pieces fly from the finger
 
     void Start(Level& level, int number);
+    // The files of the answers' cues, for the level's sounds to be decoded when it loads.
+    void AddSounds(std::vector<std::string>& out) const;
 
 private:
     void Answer(const eng::InputEvent& ev);

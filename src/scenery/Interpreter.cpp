@@ -55,6 +55,10 @@ void Scripted::run(eng::Clip& self, int frame) {
     runList(self, list);
 }
 
+void Scripted::addCues(std::vector<std::string>& out) const {
+    for (std::string_view c : program_->cues()) out.push_back(SoundControl::SoundPath(c));
+}
+
 void Scripted::resetState() {
     const auto& vars = program_->variables();
     for (std::size_t i = 0; i < vars.size() && i < vars_.size(); ++i) vars_[i] = vars[i].first;

@@ -39,6 +39,8 @@ public:
     // The effect this instance spawned last, while it exists.
     std::shared_ptr<eng::DisplayObject> lastSpawned() const { return lastSpawned_.lock(); }
 
+    // The files of the cues its program may play.
+    void addCues(std::vector<std::string>& out) const;
     // Runs the actions of `frame` on `self` (the clip this part belongs to).
     void run(eng::Clip& self, int frame);
     // Back to the state of a new instance: first values of the variables, no shake, nothing spawned.
@@ -68,6 +70,10 @@ public:
         return false;
     }
     void onReuse() override { resetState(); }
+    void soundsItMayPlay(std::vector<std::string>& out) const override {
+        B::soundsItMayPlay(out);
+        addCues(out);
+    }
 
 protected:
     void runFrameActions(int frame) override {

@@ -56,6 +56,18 @@ void KindProgram::needLabel(const std::string& l) {
     if (!l.empty() && std::find(labels_.begin(), labels_.end(), l) == labels_.end()) labels_.push_back(l);
 }
 
+std::vector<std::string_view> KindProgram::cues() const {
+    std::vector<std::string_view> out;
+    const auto add = [&out](std::string_view c) {
+        if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+    };
+    for (const Step& s : steps_)
+        if (s.op == Op::Cue) add(s.text);
+    for (const auto& list : cueLists_)
+        for (std::string_view c : list) add(c);
+    return out;
+}
+
 int KindProgram::variableIndex(std::string_view name) const {
     for (std::size_t i = 0; i < variables_.size(); ++i)
         if (variables_[i].name == name) return static_cast<int>(i);

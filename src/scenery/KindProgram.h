@@ -47,6 +47,8 @@ public:
     }
     const Step& step(std::uint32_t i) const { return steps_[i]; }
     const std::vector<std::string_view>& cueList(std::int32_t i) const { return cueLists_[static_cast<std::size_t>(i)]; }
+    // Every cue its actions may play, once each.
+    std::vector<std::string_view> cues() const;
     const SpawnRule& spawnRule(std::int32_t i) const { return spawns_[static_cast<std::size_t>(i)]; }
 
     const std::vector<Variable>& variables() const { return variables_; }

@@ -1,5 +1,6 @@
 #include "shell/Game.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
@@ -131,6 +132,7 @@ void Game::LoadLogo() {
     SoundControl::PlayMusic("Logo");
     place(*ContainerMain, logo);
     engine().trace().event("load", "screen", "Logo");
+    KeepScreenSounds();
 }
 
 void Game::LoadMenuMain() {
@@ -141,6 +143,7 @@ void Game::LoadMenuMain() {
     SoundControl::PlayMusic("Theme_Main");
     place(*ContainerMain, engine().create("MenuMain"));
     engine().trace().event("load", "screen", "MenuMain");
+    KeepScreenSounds();
 }
 
 void Game::LoadMenuOptions() {
@@ -149,6 +152,7 @@ void Game::LoadMenuOptions() {
     ClearPopUpContainer();
     place(*ContainerMain, engine().create("MenuOptions"));
     engine().trace().event("load", "screen", "MenuOptions");
+    KeepScreenSounds();
 }
 
 void Game::LoadMenuParents() {
@@ -157,6 +161,7 @@ void Game::LoadMenuParents() {
     ClearPopUpContainer();
     place(*ContainerMain, engine().create("MenuParents"));
     engine().trace().event("load", "screen", "MenuParents");
+    KeepScreenSounds();
 }
 
 void Game::LoadMenuSelection() {
@@ -168,6 +173,7 @@ void Game::LoadMenuSelection() {
     auto screen = engine().create("MenuSelection");
     place(*ContainerMain, screen);
     engine().trace().event("load", "screen", "MenuSelection");
+    KeepScreenSounds();
     if (!screen) return;
     // The level buttons show the record once the screen is in place.
     for (std::size_t i = 0; i < screen->numChildren(); ++i) {
@@ -198,6 +204,23 @@ void Game::LoadLevel(int n) {
     SoundControl::StopAllSound();
     SoundControl::PlayMusic("Jingle_Level_Start");
     SoundControl::PlayAmbiance(n);
+    KeepScreenSounds();
+}
+
+void Game::KeepScreenSounds() {
+    std::vector<std::string> files;
+    for (const std::string& c : SoundControl::InterfaceCues()) files.push_back(SoundControl::SoundPath(c));
+    std::vector<const eng::DisplayObject*> todo = {this};
+    while (!todo.empty()) {
+        const eng::DisplayObject* o = todo.back();
+        todo.pop_back();
+        o->soundsItMayPlay(files);
+        for (std::size_t i = 0; i < o->numChildren(); ++i)
+            if (const eng::DisplayObject* c = o->childAt(i)) todo.push_back(c);
+    }
+    std::sort(files.begin(), files.end());
+    files.erase(std::unique(files.begin(), files.end()), files.end());
+    engine().keepSounds(files);
 }
 
 void Game::LoadLevelInterface() {

@@ -174,6 +174,9 @@ private:
     bool mayStartTransition(int level = 0);
     void clearLayer(eng::Clip& layer);
     void place(eng::Clip& layer, const std::shared_ptr<eng::Clip>& obj, float x = 0, float y = 0);
+    // Tells the sound output which cues the screens now shown may play: the interface's and those
+    // that the objects in the tree name; the others can be let go.
+    void KeepScreenSounds();
     eng::Value::List* record();
     const eng::Value::List* record() const;
     eng::Value::List freshRecord();

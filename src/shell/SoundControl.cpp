@@ -111,9 +111,15 @@ void SoundControl::StopAllSound() {
     if (g_engine) g_engine->stopAllAudio();
 }
 
+const std::vector<std::string>& SoundControl::InterfaceCues() {
+    static const std::vector<std::string> c = {"Menu_Button_Click", "Menu_Button_Start", "Menu_Button_Option",
+                                               "Menu_Button_Delete", "Menu_Button_Wrong"};
+    return c;
+}
+
 std::vector<std::string> SoundControl::CueNames() {
-    std::vector<std::string> out = {"Menu_Button_Click", "Menu_Button_Start", "Menu_Button_Option", "Menu_Button_Delete",
-                                    "Menu_Button_Wrong", "WindMill_On", "WindMill_Off"};
+    std::vector<std::string> out = InterfaceCues();
+    out.insert(out.end(), {"WindMill_On", "WindMill_Off"});
     for (const Family& f : families())
         for (int n : f.numbers) out.push_back(f.stem + std::to_string(n));
     for (const Voice& v : voices())

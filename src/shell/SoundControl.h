@@ -40,6 +40,8 @@ public:
     // Every file the game may play, relative to the sound folder: 312 cues, 6 musics, 17 ambiances.
     static std::vector<std::string> ExpectedFiles();
     static std::vector<std::string> CueNames();
+    // The cues of the menus' buttons and pop-ups, which any screen may play: always kept ready.
+    static const std::vector<std::string>& InterfaceCues();
     static const std::vector<std::string>& MusicNames();
     static constexpr int kAmbiances = 17;
     static constexpr int kAmbianceLoops = 9999;

@@ -1,5 +1,6 @@
 // Fuzz target: a sound file on any bytes, the ways the game takes one: the checker's frame walk and
-// whole decoding, and the decoding a play does. Nothing may crash or leak.
+// whole decoding, the decoding a cue's play does, and the streaming of a music or an ambiance (twice
+// over, as a loop does). Nothing may crash or leak.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Mp3Stream.h"
 #include "platform/SoundCheck.h"
 
 namespace {
@@ -35,5 +37,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string problem = check.problemOfBytes(bytes);
     if (framesProblem.empty() != (problem.find("decode") != std::string::npos || problem.empty())) std::abort();
     if (Mix_Chunk* c = eng::decodeSound(bytes)) Mix_FreeChunk(c);
+    if (auto stream = eng::Mp3Stream::open(std::string(bytes), 2, eng::OutputFormat{})) {
+        std::uint8_t block[4096];
+        // 64 KiB of MP3 is at most a few minutes of sound: far fewer blocks than this.
+        for (int i = 0; i < 100000 && !stream->done(); ++i) stream->fill(block, sizeof block);
+        if (!stream->done()) std::abort();
+    }
     return 0;
 }

@@ -3,25 +3,13 @@
 // 440 Hz sine from sox, coded by lame at 32 kbit/s).
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string_view>
 
 #include "platform/SoundCheck.h"
-
-namespace {
-
-std::string tone() {
-    std::ifstream in(ZIBOU_SOURCE_DIR "/tests/fuzz/corpus/sound/tone.mp3", std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-}  // namespace
+#include "platform/ToneFile.h"
 
 TEST(SoundCheck, NamesEachKindOfDamage) {
-    const std::string whole = tone();
+    const std::string whole = toneMp3();
     ASSERT_GT(whole.size(), 800u);
     const std::string id3v2 = std::string("ID3\x03\x00\x00\x00\x00\x00\x05", 10) + "TIT2x" + whole;
     std::string random(whole.size(), '\0');
