@@ -41,7 +41,11 @@ std::unique_ptr<Mp3Stream> Mp3Stream::open(std::string bytes, int plays, const O
         return nullptr;
     };
     if (!available()) return fail("this build does not stream sounds");
-    if (std::string fault = mp3StreamProblem(bytes); !fault.empty()) return fail(std::move(fault));
+    std::string_view frames;
+    if (std::string fault = mp3StreamProblem(bytes, &frames); !fault.empty()) return fail(std::move(fault));
+    // Only the frames are kept and fed, as to the mixer's own decoder: the tags around them are not read.
+    const std::size_t first = static_cast<std::size_t>(frames.data() - bytes.data()), length = frames.size();
+    bytes.erase(first + length).erase(0, first);
     std::unique_ptr<Mp3Stream> s(new Mp3Stream);
     s->bytes_ = std::move(bytes);
     s->plays_ = std::max(plays, 1);
