@@ -549,15 +549,18 @@ void SdlRenderer::render(const DisplayObject* root, bool present) {
     const SDL_Rect stage{x0, y0, static_cast<int>(std::lround(ox_ + Engine::kStageWidth * scale_)) - x0,
                          static_cast<int>(std::lround(oy_ + Engine::kStageHeight * scale_)) - y0};
     SDL_Texture* kept = keptFrame();
-    if (kept && SDL_SetRenderTarget(ren_, kept) != 0) kept = nullptr;
-
-    if (redrawAll_ || !kept) damage_.forget();
+    if (redrawAll_ || !kept) damage_.forget(), stale_ = true;
     redrawAll_ = false;
     const std::vector<Damage::Box>& areas = damage_.changed({stage.x, stage.y, stage.x + stage.w, stage.y + stage.h});
     long painted = 0;
     for (const Damage::Box& b : areas) painted += b.area();
+    // Where much changed, the frame is painted whole straight into the back buffer, which spares the
+    // copy; the kept frame is painted whole again when the changes get small.
+    const bool whole = painted * 100 > wholeShare_ * static_cast<long>(stage.w) * stage.h;
+    if (whole || (kept && SDL_SetRenderTarget(ren_, kept) != 0)) kept = nullptr;
     SDL_SetRenderDrawColor(ren_, 16, 12, 28, 255);
-    if (!kept || painted * 100 > wholeShare_ * static_cast<long>(stage.w) * stage.h) {
+    if (!kept || stale_) {
+        stale_ = !kept;
         SDL_RenderClear(ren_);
         SDL_RenderSetClipRect(ren_, &stage);
         drawQuads(nullptr);

@@ -187,7 +187,8 @@ private:
     long wholeShare_ = kWholeShare;
     SDL_Texture* frame_ = nullptr;  // the last frame, when kept
     int frameW_ = 0, frameH_ = 0;
-    bool redrawAll_ = true;  // what the kept frame holds is not the last frame drawn
+    bool redrawAll_ = true;  // the last frame drawn is no measure of the next (new screen, size, pages)
+    bool stale_ = true;      // the kept frame does not hold the last frame drawn
     Damage damage_;
 
     Atlas atlas_;

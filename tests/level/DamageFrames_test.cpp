@@ -55,8 +55,11 @@ Played play(const std::string& screen, int ticks) {
     std::string err;
     Window kept(text, err), whole(text, err);
     if (!kept.renderer || !whole.renderer) return out.firstDifference = "no renderer: " + err, out;
-    // Painted in part however much changed, so that screens where much moves are compared too.
-    kept.renderer->setWholeShare(100);
+    // Painted in part however much changed, so that screens where much moves are compared too; and
+    // the other always into its kept frame, which a frame painted in part is copied from.
+    // (The areas may overlap: their sum never reaches ten times the stage.)
+    kept.renderer->setWholeShare(1000);
+    whole.renderer->setWholeShare(1000);
     h.e.noteScreenChange();
     h.e.random().seed(11);
     if (auto c = h.e.create(screen)) h.root->addChild(c);
