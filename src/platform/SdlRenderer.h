@@ -22,8 +22,10 @@
 // or places differ from the last frame's are cleared and painted again, clipped, with every quad that
 // reaches into them, in stacking order; scissoring leaves every pixel inside the clip as unclipped
 // drawing paints it. OpenGL rasterises into a texture upside down from the back buffer, so an edge
-// that falls exactly on a row of pixel centres may fill that row in one and not in the other: frames
-// drawn in full go into the texture too, and so match the ones painted in part exactly.
+// that falls exactly on a row of pixel centres may fill that row in one and not in the other: the
+// kept frame is painted whole into the texture too, and so matches the frames painted in part over it
+// exactly. A frame where most of the stage changed is painted whole straight into the back buffer,
+// which spares the copy, and the texture is painted whole again once the changes get small.
 //
 // Memory: when the screen changes every page goes, and the new screen's first frame packs afresh all
 // it shows. The pictures that frame still shows from the screen before (the frame, the heads-up
@@ -81,10 +83,12 @@ public:
     // Paints every frame in full (a way to compare; the browser's canvas, where a copy costs more
     // than it saves).
     void setFullRedraw(bool on);
-    // Past this share of the stage in percent, a frame is painted whole: that costs less than the
-    // clipped passes over the areas.
+    // Past this share of the stage in percent, a frame is painted whole straight into the back buffer:
+    // that costs less than the clipped passes over the areas and the kept frame's copy (under software
+    // OpenGL the copy costs about four tenths of a whole frame, and painting part of the stage a little
+    // more than its share).
     void setWholeShare(int percent) { wholeShare_ = percent; }
-    static constexpr int kWholeShare = 60;
+    static constexpr int kWholeShare = 35;
     // The kept frame is spoiled (the device lost the targets' pixels) or gone with the device.
     void lost(bool device);
     // Reads the drawing area of the last frame drawn, as 0xAARRGGBB a pixel, row by row.
