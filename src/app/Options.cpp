@@ -15,7 +15,7 @@ bool number(const std::string& s, T& out) {
 const char* usageText() {
     return "usage: zibou [--data-dir DIR] [--seed N] [--quality low|medium|high] [--fullscreen]\n"
            "             [--kiosk] [--headless] [--frames N] [--script FILE] [--trace FILE] [--level N] [--check-assets]\n"
-           "             [--debug-overlay] [--version] [--help]\n";
+           "             [--debug-overlay] [--full-redraw] [--version] [--help]\n";
 }
 
 const char* helpText() {
@@ -34,6 +34,8 @@ const char* helpText() {
            "  --level N          start in level N (1 to 16) instead of the logo\n"
            "  --check-assets     check the art, the sounds and the string tables, and say every problem\n"
            "  --debug-overlay    show the frame rate and the developer's buttons\n"
+           "  --full-redraw      paint every frame in full instead of only what changed since the last\n"
+           "                     (to compare their cost; ZIBOU_FULL_REDRAW=1 does the same)\n"
            "  --version          print the version and stop\n"
            "  --help             print this help and stop\n";
 }
@@ -90,6 +92,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
             o.checkAssets = true;
         } else if (a == "--debug-overlay") {
             o.debugOverlay = true;
+        } else if (a == "--full-redraw") {
+            o.fullRedraw = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--version") {

@@ -18,6 +18,7 @@ struct Options {
     int level = 0;
     bool checkAssets = false;
     bool debugOverlay = false;
+    bool fullRedraw = false;  // paint every frame in full
     bool help = false;
     bool version = false;
 };

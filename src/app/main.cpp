@@ -153,6 +153,12 @@ int main(int argc, char** argv) {
     ho.soundRoot = sounds;
     ho.cacheDir = envOr("ZIBOU_CACHE", (fs::path(dataDir) / "raster-cache").string());
     ho.windowStateFile = (fs::path(dataDir) / "window.json").string();
+#ifdef __EMSCRIPTEN__
+    // The browser's canvas is drawn in full: the kept frame's copy there costs more than it saves.
+    ho.fullRedraw = true;
+#else
+    ho.fullRedraw = opt.fullRedraw || envOr("ZIBOU_FULL_REDRAW", "0") != "0";
+#endif
     eng::SdlHost host;
     const bool hostReady = host.init(engine, ho, err);
     if (artLoader.joinable()) artLoader.join();

@@ -197,6 +197,7 @@ bool SdlHost::init(Engine& engine, const HostOptions& opts, std::string& error) 
         I.renderer.reset();
         return false;
     }
+    I.renderer->setFullRedraw(opts.fullRedraw);
     // The renderer's own GL context is the current one here, so the swap interval is its own.
     SDL_RendererInfo info;
     if (SDL_Renderer* r = SDL_GetRenderer(I.win); r && SDL_GetRendererInfo(r, &info) == 0)
@@ -365,7 +366,10 @@ bool SdlHost::pumpEvents() {
                 break;
             // The driver lost what the window showed (and perhaps the textures): draw it again.
             case SDL_RENDER_TARGETS_RESET:
-            case SDL_RENDER_DEVICE_RESET: I.redraw = true; break;
+            case SDL_RENDER_DEVICE_RESET:
+                if (I.renderer) I.renderer->lost(ev.type == SDL_RENDER_DEVICE_RESET);
+                I.redraw = true;
+                break;
             default: break;
         }
     }
@@ -375,6 +379,11 @@ bool SdlHost::pumpEvents() {
 
 void SdlHost::renderFrame(bool present) {
     if (impl_->renderer) impl_->renderer->render(impl_->eng->root(), present);
+}
+
+void SdlHost::setFullRedraw(bool on) {
+    impl_->opts.fullRedraw = on;
+    if (impl_->renderer) impl_->renderer->setFullRedraw(on);
 }
 
 bool SdlHost::screenshot(const std::string& path) {

@@ -41,6 +41,7 @@ struct HostOptions {
     bool audio = true;       // open an audio device (play mode only)
     std::string windowStateFile;  // where the window's place and full-screen choice are kept; empty for none
     int headlessW = 1024, headlessH = 768;  // headless: the offscreen drawing area's size
+    bool fullRedraw = false;  // paint every frame in full instead of what changed
 };
 
 class SdlHost : public PlatformServices, public FrameHost {
@@ -61,6 +62,8 @@ public:
     // Draws the tree into the back buffer and shows it.
     void renderFrame(bool present = true);
     void drawFrame() override { renderFrame(true); }
+    // Paints every frame in full instead of what changed since the last one.
+    void setFullRedraw(bool on);
     // True once after a window event or a quality change made the picture on screen stale.
     bool takeRedrawRequest() override;
     // What a shown frame waits for.

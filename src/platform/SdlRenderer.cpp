@@ -4,7 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <functional>
+#include <string_view>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -33,6 +36,7 @@ SdlRenderer::SdlRenderer(SdlText& text, std::string cacheDir, float quality)
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (frame_) SDL_DestroyTexture(frame_);
     releaseAll();
     texts_.clear();
     if (ren_) SDL_DestroyRenderer(ren_);
@@ -86,6 +90,39 @@ void SdlRenderer::layout() {
     if (raster != rasterScale_ || nearest != nearest_) releaseAll();
     rasterScale_ = raster;
     nearest_ = nearest;
+    redrawAll_ = true;
+}
+
+void SdlRenderer::setFullRedraw(bool on) {
+    fullRedraw_ = on;
+    redrawAll_ = true;
+}
+
+void SdlRenderer::lost(bool device) {
+    redrawAll_ = true;
+    // With the device went every texture; the kept frame is made again for the next frame.
+    if (device && frame_) SDL_DestroyTexture(frame_), frame_ = nullptr;
+}
+
+SDL_Texture* SdlRenderer::keptFrame() {
+    if (fullRedraw_) {
+        if (frame_) SDL_DestroyTexture(frame_), frame_ = nullptr;
+        return nullptr;
+    }
+    int w = 0, h = 0;
+    outputSize(w, h);
+    if (frame_ && (w != frameW_ || h != frameH_)) SDL_DestroyTexture(frame_), frame_ = nullptr;
+    if (!frame_ && w > 0 && h > 0) {
+        frame_ = SDL_CreateTexture(ren_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (frame_) {
+            // Copied pixel for pixel, as it is.
+            SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
+        }
+        frameW_ = w, frameH_ = h;
+        redrawAll_ = true;
+    }
+    return frame_;
 }
 
 void SdlRenderer::setQuality(float quality) {
@@ -164,9 +201,9 @@ void SdlRenderer::collect(const DisplayObject& n, const Matrix& parent, float al
             pending_.push_back(key);
         }
         pic.lastUsed = frameNo_;
-        items_.push_back({&pic, nullptr, w, a, t});
+        items_.push_back({&n, &pic, nullptr, w, a, t});
     } else if (d.text) {
-        items_.push_back({nullptr, d.text, w, a, t});
+        items_.push_back({&n, nullptr, d.text, w, a, t});
     }
     for (auto& c : n.children()) collect(*c, w, a, t);
 }
@@ -369,6 +406,33 @@ void SdlRenderer::flush() {
     runStart_ = verts_.size();
 }
 
+namespace {
+std::uint64_t mixLook(std::uint64_t h, std::uint64_t w) {
+    h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+    return h ^ (h >> 29);
+}
+
+// Everything but the place that decides an item's pixels: what it shows, its transform and opacity.
+std::uint64_t lookOf(const void* what, std::uint64_t shows, const Matrix& m, std::uint32_t colour) {
+    std::uint64_t h = mixLook(mixLook(0, reinterpret_cast<std::uintptr_t>(what)), shows);
+    for (const float f : {m.a, m.b, m.c, m.d, m.tx, m.ty}) h = mixLook(h, std::bit_cast<std::uint32_t>(f));
+    return mixLook(h, colour);
+}
+
+std::uint64_t textShown(const TextField& tf) {
+    const TextSpec& s = tf.spec();
+    std::uint64_t h = std::hash<std::string_view>()(tf.text());
+    h = mixLook(h, static_cast<std::uint32_t>(s.size) | (std::uint64_t{s.color} << 32));
+    h = mixLook(h, static_cast<std::uint32_t>(s.width) | (std::uint64_t{static_cast<std::uint32_t>(s.outline)} << 32));
+    return mixLook(h, static_cast<std::uint64_t>(s.align) | (std::uint64_t{s.bold} << 8));
+}
+
+bool reaches(const RunOrder::Box& b, const SDL_Rect& r) {
+    return b.x1 > static_cast<float>(r.x) && b.x0 < static_cast<float>(r.x + r.w) && b.y1 > static_cast<float>(r.y) &&
+           b.y0 < static_cast<float>(r.y + r.h);
+}
+}  // namespace
+
 void SdlRenderer::emit() {
     int w = 0, h = 0;
     outputSize(w, h);
@@ -379,13 +443,28 @@ void SdlRenderer::emit() {
         return std::max(0.0f, x1 - x0) * std::max(0.0f, y1 - y0);
     };
     quads_.clear();
+    quadBoxes_.clear();
+    std::vector<Damage::Entry>& drawnNow = damage_.frame();
+    drawnNow.clear();
     Quad q{};
+    const auto add = [&](const Quad& qd) {
+        RunOrder::Box box{qd.x[0], qd.y[0], qd.x[0], qd.y[0]};
+        for (int k = 1; k < 4; ++k)
+            box = {std::min(box.x0, qd.x[k]), std::min(box.y0, qd.y[k]), std::max(box.x1, qd.x[k]), std::max(box.y1, qd.y[k])};
+        quads_.push_back(qd);
+        quadBoxes_.push_back(box);
+    };
     for (const Item& it : items_) {
+        const std::size_t first = quads_.size();
+        std::uint64_t look = 0;
         const auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
         q.alpha = byte(it.alpha);
         q.r = byte(it.tint.r), q.g = byte(it.tint.g), q.b = byte(it.tint.b);
+        // What a quad is drawn in: its opacity and its tint, both part of what it looks like.
+        const std::uint32_t colour = q.alpha | std::uint32_t{q.r} << 8 | std::uint32_t{q.g} << 16 | std::uint32_t{q.b} << 24;
         if (it.picture) {
             const Picture& pic = *it.picture;
+            look = lookOf(&pic, 0, it.m, colour);
             // A picture standing upright within a pixel of its raster's size is laid texel for pixel
             // from its raster's corner moved onto a whole pixel, by less than half of one: every
             // pixel then reads one texel's centre, the same colour whether filtered or not, and the
@@ -412,10 +491,11 @@ void SdlRenderer::emit() {
                 q.tex = tex;
                 q.u0 = p.u0, q.v0 = p.v0, q.u1 = p.u1, q.v1 = p.v1;
                 q.sampling = {p.page, upright, upright ? visible(q) : 0.0f};
-                quads_.push_back(q);
+                add(q);
             }
         } else if (const auto* t = textTexture(*it.text); t && t->picture) {
             const TextField& tf = *it.text;
+            look = lookOf(&tf, textShown(tf), it.m, colour);
             const float tw = static_cast<float>(t->w) / scale_, th = static_cast<float>(t->h) / scale_;
             float x0 = 0;
             if (tf.spec().align == TextAlign::Center) x0 = -tw / 2;
@@ -424,25 +504,37 @@ void SdlRenderer::emit() {
             q.tex = t->picture;
             q.u0 = 0, q.v0 = 0, q.u1 = 1, q.v1 = 1;
             q.sampling = {};
-            quads_.push_back(q);
+            add(q);
+        }
+        // Each quad with the pixels it can touch, rounded outward with a pixel to spare for the
+        // filtered edge; a picture's pieces each by itself, so that what lies between them is left
+        // alone. A piece is named by its object's address and its number: no other object of the
+        // tree lies within an object's first bytes.
+        const auto lo = [](float v) { return static_cast<int>(std::clamp(std::floor(v), -1.0e6f, 1.0e6f)) - 2; };
+        const auto hi = [](float v) { return static_cast<int>(std::clamp(std::ceil(v), -1.0e6f, 1.0e6f)) + 2; };
+        for (std::size_t i = first; i < quadBoxes_.size(); ++i) {
+            const RunOrder::Box& bx = quadBoxes_[i];
+            drawnNow.push_back({reinterpret_cast<const char*>(it.node) + (i - first), look, {lo(bx.x0), lo(bx.y0), hi(bx.x1), hi(bx.y1)}});
         }
     }
+}
 
+void SdlRenderer::drawQuads(const SDL_Rect* area) {
+    drawn_.clear();
+    for (std::size_t i = 0; i < quads_.size(); ++i)
+        if (!area || reaches(quadBoxes_[i], *area)) drawn_.push_back(static_cast<std::uint32_t>(i));
     // Upright quads go nearest where that is worth a change of filtering; the runs are first
     // gathered as if every exact quad went nearest, then the plan drops the changes not worth it.
     runQuads_.clear();
-    for (const Quad& qd : quads_) {
-        const SamplingQuad& sq = qd.sampling;
+    for (const std::uint32_t i : drawn_) {
+        const SamplingQuad& sq = quads_[i].sampling;
         const int sampling = sq.page < 0 ? -1 : nearest_ || sq.exact ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
-        RunOrder::Box box{qd.x[0], qd.y[0], qd.x[0], qd.y[0]};
-        for (int k = 1; k < 4; ++k)
-            box = {std::min(box.x0, qd.x[k]), std::min(box.y0, qd.y[k]), std::max(box.x1, qd.x[k]), std::max(box.y1, qd.y[k])};
-        runQuads_.push_back({qd.tex, sampling, box});
+        runQuads_.push_back({quads_[i].tex, sampling, quadBoxes_[i]});
     }
     order_.order(runQuads_);
     const std::vector<std::uint32_t>& seq = order_.sequence();
     planned_.clear();
-    for (const std::uint32_t i : seq) planned_.push_back(quads_[i].sampling);
+    for (const std::uint32_t i : seq) planned_.push_back(quads_[drawn_[i]].sampling);
     pageNearest_.assign(pageTex_.size(), 0);
     for (std::size_t p = 0; p < pageTex_.size(); ++p) {
         SDL_ScaleMode mode = SDL_ScaleModeLinear;
@@ -454,9 +546,8 @@ void SdlRenderer::emit() {
     runStart_ = 0;
     runTex_ = nullptr;
     runSampling_ = -1;
-    drawCalls_ = 0;
     for (std::size_t at = 0; at < seq.size(); ++at) {
-        const Quad& qd = quads_[seq[at]];
+        const Quad& qd = quads_[drawn_[seq[at]]];
         int sampling = -1;
         if (qd.sampling.page >= 0) sampling = nearest_ || plan_.nearest(at) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
         if (qd.tex != runTex_ || sampling != runSampling_) {
@@ -485,24 +576,63 @@ void SdlRenderer::render(const DisplayObject* root, bool present) {
         if (screen != screen_) {
             screen_ = screen;
             sweep(frameNo_, true);
+            redrawAll_ = true;
         } else if (drawingTextureBytes() > kPageBudget && frameNo_ - lastBudgetSweep_ > kIdleFrames) {
             lastBudgetSweep_ = frameNo_;
             sweep(frameNo_ - kIdleFrames, false);
+            // Pictures packed again elsewhere may round an edge pixel otherwise.
+            redrawAll_ = true;
         }
     }
     if (!pending_.empty()) addPictures();
-    SDL_SetRenderDrawColor(ren_, 16, 12, 28, 255);
-    SDL_RenderClear(ren_);
+    emit();
+    drawCalls_ = 0;
     // Whatever the tree holds beyond the stage's edges (a car driving in, confetti flying out)
     // stays out of the bars.
     const int x0 = static_cast<int>(std::lround(ox_)), y0 = static_cast<int>(std::lround(oy_));
     const SDL_Rect stage{x0, y0, static_cast<int>(std::lround(ox_ + Engine::kStageWidth * scale_)) - x0,
                          static_cast<int>(std::lround(oy_ + Engine::kStageHeight * scale_)) - y0};
-    SDL_RenderSetClipRect(ren_, &stage);
-    emit();
+    SDL_Texture* kept = keptFrame();
+    if (redrawAll_ || !kept) damage_.forget(), stale_ = true;
+    redrawAll_ = false;
+    const std::vector<Damage::Box>& areas = damage_.changed({stage.x, stage.y, stage.x + stage.w, stage.y + stage.h});
+    long painted = 0;
+    for (const Damage::Box& b : areas) painted += b.area();
+    // Where much changed, the frame is painted whole straight into the back buffer, which spares the
+    // copy; the kept frame is painted whole again when the changes get small.
+    const bool whole = painted * 100 > wholeShare_ * static_cast<long>(stage.w) * stage.h;
+    if (whole || (kept && SDL_SetRenderTarget(ren_, kept) != 0)) kept = nullptr;
+    SDL_SetRenderDrawColor(ren_, 16, 12, 28, 255);
+    if (!kept || stale_) {
+        stale_ = !kept;
+        SDL_RenderClear(ren_);
+        SDL_RenderSetClipRect(ren_, &stage);
+        drawQuads(nullptr);
+        painted_ = static_cast<long>(stage.w) * stage.h;
+    } else {
+        for (const Damage::Box& b : areas) {
+            const SDL_Rect r{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+            SDL_RenderSetClipRect(ren_, &r);
+            SDL_SetRenderDrawBlendMode(ren_, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(ren_, &r);
+            SDL_SetRenderDrawBlendMode(ren_, SDL_BLENDMODE_BLEND);
+            drawQuads(&r);
+        }
+        painted_ = painted;
+    }
     SDL_RenderSetClipRect(ren_, nullptr);
+    if (kept) {
+        SDL_SetRenderTarget(ren_, nullptr);
+        SDL_RenderCopy(ren_, kept, nullptr, nullptr);
+    }
     texts_.dropIdle(frameNo_);
     if (present) SDL_RenderPresent(ren_);
+}
+
+bool SdlRenderer::readPixels(std::vector<std::uint32_t>& out, int& w, int& h) {
+    outputSize(w, h);
+    out.resize(static_cast<std::size_t>(std::max(w, 0)) * static_cast<std::size_t>(std::max(h, 0)));
+    return ren_ && !out.empty() && SDL_RenderReadPixels(ren_, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), w * 4) == 0;
 }
 
 bool SdlRenderer::screenshot(const DisplayObject* root, const std::string& path) {

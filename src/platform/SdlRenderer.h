@@ -18,6 +18,15 @@
 // drawing met later in a screen goes where its page has room, and filtered there (turned or
 // scaled) it may round a few edge pixels one level otherwise than elsewhere on a page.
 //
+// Only what changed is painted: the frame is kept in a texture, and the areas where the quads' looks
+// or places differ from the last frame's are cleared and painted again, clipped, with every quad that
+// reaches into them, in stacking order; scissoring leaves every pixel inside the clip as unclipped
+// drawing paints it. OpenGL rasterises into a texture upside down from the back buffer, so an edge
+// that falls exactly on a row of pixel centres may fill that row in one and not in the other: the
+// kept frame is painted whole into the texture too, and so matches the frames painted in part over it
+// exactly. A frame where most of the stage changed is painted whole straight into the back buffer,
+// which spares the copy, and the texture is painted whole again once the changes get small.
+//
 // Memory: when the screen changes every page goes, and the new screen's first frame packs afresh all
 // it shows. The pictures that frame still shows from the screen before (the frame, the heads-up
 // display, a transition, a character every level has) keep their trimmed pixels from then on, so
@@ -34,10 +43,12 @@
 #include <vector>
 
 #include "drawing/Atlas.h"
+#include "drawing/Damage.h"
 #include "engine/Engine.h"
 #include "drawing/Sampling.h"
 #include "drawing/TextPictures.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Rect;
 struct SDL_Surface;
@@ -66,8 +77,23 @@ public:
     void layout();
     // The raster scale factor: 0.5 rasterises at half the display scale with plain filtering.
     void setQuality(float quality);
-    // Draws the tree into the back buffer, and shows it when `present`.
+    // Draws the tree and shows it when `present`. The frame is kept in a texture of the drawing
+    // area's size, and only the areas whose pixels changed since it are painted again, then the
+    // whole of it is copied to the screen; drawn in full, it goes straight to the back buffer.
     void render(const DisplayObject* root, bool present);
+    // Paints every frame in full (a way to compare; the browser's canvas, where a copy costs more
+    // than it saves).
+    void setFullRedraw(bool on);
+    // Past this share of the stage in percent, a frame is painted whole straight into the back buffer:
+    // that costs less than the clipped passes over the areas and the kept frame's copy (under software
+    // OpenGL the copy costs about four tenths of a whole frame, and painting part of the stage a little
+    // more than its share).
+    void setWholeShare(int percent) { wholeShare_ = percent; }
+    static constexpr int kWholeShare = 35;
+    // The kept frame is spoiled (the device lost the targets' pixels) or gone with the device.
+    void lost(bool device);
+    // Reads the drawing area of the last frame drawn, as 0xAARRGGBB a pixel, row by row.
+    bool readPixels(std::vector<std::uint32_t>& out, int& w, int& h);
     bool screenshot(const DisplayObject* root, const std::string& pngPath);
     // Bytes held by the atlas pages of the art's drawings (four a texel).
     std::size_t drawingTextureBytes() const;
@@ -76,6 +102,8 @@ public:
 
     // The draw calls the last frame took.
     int drawCalls() const { return drawCalls_; }
+    // Pixels of the stage the last frame painted (all of it when drawn in full).
+    long paintedPixels() const { return painted_; }
 
     // Pages are this wide and at most this tall; a larger piece gets a page of its own.
     static constexpr int kPageSide = 2048;
@@ -107,6 +135,7 @@ private:
     };
     // One entry of the frame's list, in stacking order.
     struct Item {
+        const DisplayObject* node = nullptr;
         const Picture* picture = nullptr;
         const TextField* text = nullptr;
         Matrix m;  // to the drawing area's pixels
@@ -133,7 +162,12 @@ private:
     bool uploadPiece(SDL_Texture* to, const SDL_Rect& dst, const Picture& pic, const Piece& piece, std::size_t offset);
     void releasePage(int page);
     void releaseAll();
+    // The frame's quads, and what each object draws for the damage.
     void emit();
+    // Draws the quads that reach into `area` (all of them when null) in stacking order.
+    void drawQuads(const SDL_Rect* area);
+    // The texture the frame is kept in, made for the drawing area's size; null when drawn in full.
+    SDL_Texture* keptFrame();
     // A quad of the frame, in stacking order, before its run is known.
     struct Quad {
         SDL_Texture* tex = nullptr;
@@ -159,6 +193,14 @@ private:
     unsigned screen_ = 0;
     long lastBudgetSweep_ = 0;
     int drawCalls_ = 0;
+    long painted_ = 0;
+    bool fullRedraw_ = false;
+    long wholeShare_ = kWholeShare;
+    SDL_Texture* frame_ = nullptr;  // the last frame, when kept
+    int frameW_ = 0, frameH_ = 0;
+    bool redrawAll_ = true;  // the last frame drawn is no measure of the next (new screen, size, pages)
+    bool stale_ = true;      // the kept frame does not hold the last frame drawn
+    Damage damage_;
 
     Atlas atlas_;
     std::vector<SDL_Texture*> pageTex_;  // by atlas page
@@ -170,6 +212,8 @@ private:
     std::vector<Item> items_;
     std::vector<PictureKey> pending_;
     std::vector<Quad> quads_;
+    std::vector<RunOrder::Box> quadBoxes_;  // by quad of the frame
+    std::vector<std::uint32_t> drawn_;     // the quads of one area
     std::vector<SamplingQuad> planned_;  // the quads' sampling, in drawing order
     std::vector<RunOrder::Quad> runQuads_;
     RunOrder order_;

@@ -161,6 +161,8 @@ TEST(Atlas, APieceKeepsABorderOfWhatLiesAroundItAndItsEdgeRepeatedBeyondThePictu
 TEST(Atlas, DrawingsOnOnePageTakeOneDrawCallInStackingOrder) {
     Stage st;
     if (!st.ok) GTEST_SKIP() << st.err;
+    // The runs of whole frames: a frame painted in part draws only what reaches its areas.
+    st.host.setFullRedraw(true);
     st.rect("back", 0, 0, 400, 300, "#ff0000");
     st.rect("middle", 100, 100, 100, 100, "#00ff00");
     st.rect("front", 150, 150, 100, 100, "#0000ff");
@@ -247,10 +249,10 @@ TEST(Atlas, APageIsLetGoWhenItsScreenIsLeftAndWhatStaysShownStillDraws) {
     st.e.noteScreenChange();
     st.rect("menu", 10, 10, 50, 50, "#00ff00");
     st.host.renderFrame(false);
+    EXPECT_EQ(st.host.drawCalls(), 1);
     EXPECT_LT(st.host.drawingTextureBytes() * 2, withLevel);
     EXPECT_EQ(st.colourAt(920, 670), 0xffff00u);
     EXPECT_EQ(st.colourAt(30, 30), 0x00ff00u);
-    EXPECT_EQ(st.host.drawCalls(), 1);
 
     // The quality setting packs the pages again at its own scale.
     const std::size_t high = st.host.drawingTextureBytes();

@@ -176,6 +176,9 @@ TEST(SdlRenderer, ATintMultipliesTheColoursOfItsWholeSubtree) {
             EXPECT_LE(std::abs(static_cast<int>((got >> ch) & 0xff) - static_cast<int>((c.rgb >> ch) & 0xff)), 2)
                 << c.what << ": " << std::hex << got;
     }
+    // A tint that changes alone changes the picture: nothing else marks those drawings as changed.
+    inner->setTint({1, 1, 1});
+    EXPECT_EQ(st.shot().at(550, 350), 0x80bfffu) << "the nested drawing under the outer tint alone";
 }
 
 // A drawing taller than the band of rows its raster is put on its page by: every row lands where
