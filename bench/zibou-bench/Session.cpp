@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "shell/SoundControl.h"
@@ -33,6 +35,9 @@ Session::Session(const SessionOptions& o) {
     ho.audio = o.window && !o.sounds.empty();
     ho.soundRoot = o.sounds;
     ho.cacheDir = o.cacheDir;
+    // As the game does: ZIBOU_FULL_REDRAW=1 paints every frame whole, to set the two ways side by side.
+    const char* full = std::getenv("ZIBOU_FULL_REDRAW");
+    ho.fullRedraw = full && std::string_view(full) != "0";
     ok_ = host_.init(engine_, ho, error_);
     if (ok_) renderer_ = findRenderer();
     if (ok_ && !renderer_) {

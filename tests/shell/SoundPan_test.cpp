@@ -16,6 +16,7 @@ const char* kArt = R"({"symbols":{ "Thing": {"frames": 10, "hit": {"circle": [0,
 struct PanWorld : TestWorld {
     std::shared_ptr<eng::Clip> level = std::make_shared<eng::Clip>(e, nullptr);
     PanWorld() : TestWorld(kArt) {
+        SoundControl::SetPositional(true);  // whatever a test before left, as a fresh start has it
         level->addClassName("Level");
         root->addChild(level);
     }
