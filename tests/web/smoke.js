@@ -536,9 +536,14 @@ async function main() {
       `${drops.length ? ", drops " + drops.slice(0, 3).join(", ") : ""})`);
     await sleep(500);
     await page.screenshot({ path: path.join(opts.out, "web-level.png") });
-    await tap(await pointOfClass(page, "Meca_Zibou", 5000).catch(() => zibou));
-    const completed = await waitFor(page, () => JSON.stringify(window.zibou.tree()).includes('"Level_Completed"'), null, 10000, "Level_Completed")
-      .catch(() => false);
+    // As a child does: a tap that Zibou's peeking or a passing animal took is tried again at where he
+    // shows now (the drawn spot, and so what may pass in front of him, changes with every run).
+    let completed = false;
+    for (let attempt = 0; attempt < 4 && !completed; ++attempt) {
+      await tap(await pointOfClass(page, "Meca_Zibou", 5000).catch(() => zibou));
+      completed = await waitFor(page, () => JSON.stringify(window.zibou.tree()).includes('"Level_Completed"'), null, 5000, "Level_Completed")
+        .catch(() => false);
+    }
     check(completed, "tapping Zibou in level 1 completes it");
 
     // The record reaches IndexedDB after the flush, a moment later.
