@@ -105,6 +105,42 @@ Played play(std::string screen, int ticks) {
     return out;
 }
 
+// A tint that changes while nothing else does is a change of the picture: the drawings under it are
+// painted again, as a whole frame paints them.
+TEST(DamageTint, AChangeOfTintAloneIsPaintedAgain) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "drawn in full in the browser";
+#endif
+    HeadlessHost h;
+    ASSERT_TRUE(h.ok) << h.err;
+    eng::SdlText text;
+    std::string err;
+    Window kept(text, err), whole(text, err);
+    if (!kept.renderer || !whole.renderer) GTEST_SKIP() << "no renderer: " << err;
+    kept.renderer->setWholeShare(1000);
+    const auto square = [&](const char* name, const char* fill) {
+        return std::make_shared<eng::Shape>(
+            h.e, h.e.art().addSvg(name, std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 200 200\">") +
+                                            "<rect width=\"200\" height=\"200\" fill=\"" + fill + "\"/></svg>"));
+    };
+    h.root->addChild(square("back.svg", "#ffffff"));
+    auto ground = std::make_shared<eng::Clip>(h.e, nullptr);
+    ground->setPosition(300, 300);
+    ground->addChild(square("thing.svg", "#c0c0c0"));
+    h.root->addChild(ground);
+    h.e.noteScreenChange();
+    kept.renderer->render(h.root.get(), false);
+    ground->setTint({0.4f, 0.6f, 1.0f});
+    kept.renderer->render(h.root.get(), false);
+    whole.renderer->render(h.root.get(), false);
+    std::vector<std::uint32_t> a, b;
+    int w = 0, hh = 0, w2 = 0, h2 = 0;
+    ASSERT_TRUE(kept.renderer->readPixels(a, w, hh) && whole.renderer->readPixels(b, w2, h2) && w == w2 && hh == h2);
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) differ += (a[i] & 0xffffff) != (b[i] & 0xffffff);
+    EXPECT_EQ(differ, 0u) << "pixels still in the colours before the tint";
+}
+
 class DamageFrames : public testing::TestWithParam<const char*> {};
 
 TEST_P(DamageFrames, ChangedAreasPaintedOverTheLastFrameGiveTheFullFrame) {
