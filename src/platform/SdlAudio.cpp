@@ -10,6 +10,16 @@
 
 namespace eng {
 
+namespace {
+
+// A decoded cue the bank or a channel holds, freed when the last of them lets go.
+SoundBank::Sound held(Mix_Chunk* c) {
+    if (!c) return nullptr;
+    return SoundBank::Sound(c, [](void* p) { Mix_FreeChunk(static_cast<Mix_Chunk*>(p)); });
+}
+
+}  // namespace
+
 bool SdlAudio::open(const std::string& root, std::string& error) {
     root_ = root;
     Mix_Init(MIX_INIT_MP3);
@@ -48,9 +58,7 @@ void SdlAudio::holdSounds(int rate, std::uint16_t format, int channels) {
     bank_ = std::make_unique<SoundBank>(
         [root](const std::string& rel) -> SoundBank::Sound {
             std::string bytes;
-            Mix_Chunk* c = readSoundFile((std::filesystem::path(root) / rel).string(), bytes) ? decodeSound(bytes) : nullptr;
-            if (!c) return nullptr;
-            return SoundBank::Sound(c, [](void* p) { Mix_FreeChunk(static_cast<Mix_Chunk*>(p)); });
+            return held(readSoundFile((std::filesystem::path(root) / rel).string(), bytes) ? decodeSound(bytes) : nullptr);
         },
         [this](const std::string& rel, const SoundBank::Sound& sound) { ready(rel, sound); });
 }
@@ -92,8 +100,7 @@ void SdlAudio::playStreamed(const std::string& rel, int plays, float pan) {
     if (!readSoundFile((std::filesystem::path(root_) / rel).string(), bytes)) return;
     if (!Mp3Stream::available()) {
         // No streaming here: decoded whole, and let go as soon as it has played.
-        Mix_Chunk* c = decodeSound(bytes);
-        if (c) start(SoundBank::Sound(c, [](void* p) { Mix_FreeChunk(static_cast<Mix_Chunk*>(p)); }), plays, pan);
+        if (SoundBank::Sound c = held(decodeSound(bytes))) start(c, plays, pan);
         return;
     }
     std::unique_ptr<Mp3Stream> stream = Mp3Stream::open(std::move(bytes), plays, format_);
