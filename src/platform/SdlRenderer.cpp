@@ -568,6 +568,7 @@ void SdlRenderer::render(const DisplayObject* root, bool present) {
     if (text_.generation() != textGeneration_) {
         textGeneration_ = text_.generation();
         texts_.clear();
+        redrawAll_ = true;  // their look is the same words: only a whole frame shows the new glyphs
     }
     if (root) {
         const unsigned screen = root->engine().screenSerial();
